@@ -1,0 +1,25 @@
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+include(CMakePackageConfigHelpers)
+
+set_target_properties(pelvane PROPERTIES EXPORT_NAME pelvane)
+install(TARGETS pelvane EXPORT pelvaneTargets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/pelvane)
+install(EXPORT pelvaneTargets NAMESPACE pelvane::
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/pelvane)
+
+configure_package_config_file(cmake/pelvaneConfig.cmake.in
+  ${CMAKE_CURRENT_BINARY_DIR}/pelvaneConfig.cmake
+  INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/pelvane)
+write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/pelvaneConfigVersion.cmake
+  COMPATIBILITY SameMinorVersion)
+install(FILES
+  ${CMAKE_CURRENT_BINARY_DIR}/pelvaneConfig.cmake
+  ${CMAKE_CURRENT_BINARY_DIR}/pelvaneConfigVersion.cmake
+  cmake/PelvaneDependencies.cmake
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/pelvane)
+
+configure_file(cmake/pelvane.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pelvane.pc @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pelvane.pc
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
