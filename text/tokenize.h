@@ -9,6 +9,11 @@
 //
 // Positions outside the text give the empty text and are left unchanged.
 // `vcInput` must point at a NUL-terminated text; it is never null-checked.
+//
+// Telling a position past the end from one inside the text means reading the
+// text up to that position, so each call costs time in proportion to the
+// position: reading a long text field by field is quadratic. `split`
+// (text/split.h) cuts a whole std::string in one pass.
 #pragma once
 
 #include <string>
