@@ -20,9 +20,8 @@ std::string GoToNextWord(const char* vcInput, int& To, char cSeparatore,
   std::size_t pos = static_cast<std::size_t>(To);
   if (!IsInsideText(vcInput, pos)) return {};
 
-  const char sep = cSeparatore;
   if (!bIncludeCharSep) {
-    if (vcInput[pos] == sep) {
+    if (vcInput[pos] == cSeparatore) {
       // The separator that closed the previous field.
       if (vcInput[pos + 1] == '\0') return {};  // a final separator: stay on it
       if (pos == 0) {
@@ -30,13 +29,13 @@ std::string GoToNextWord(const char* vcInput, int& To, char cSeparatore,
         return {};
       }
       ++pos;
-      if (vcInput[pos] == sep) {
+      if (vcInput[pos] == cSeparatore) {
         To = static_cast<int>(pos);  // two separators in a row: empty field
         return {};
       }
     }
   } else {
-    while (vcInput[pos] != '\0' && vcInput[pos] == sep) ++pos;
+    while (vcInput[pos] != '\0' && vcInput[pos] == cSeparatore) ++pos;
     if (vcInput[pos] == '\0') {
       To = static_cast<int>(pos);
       return {};
@@ -47,9 +46,9 @@ std::string GoToNextWord(const char* vcInput, int& To, char cSeparatore,
   // The first character is taken whatever it is: it is never the separator.
   do {
     ++pos;
-  } while (vcInput[pos] != '\0' && vcInput[pos] != sep);
+  } while (vcInput[pos] != '\0' && vcInput[pos] != cSeparatore);
   if (bIncludeCharSep) {
-    while (vcInput[pos] != '\0' && vcInput[pos] == sep) ++pos;
+    while (vcInput[pos] != '\0' && vcInput[pos] == cSeparatore) ++pos;
   }
   To = static_cast<int>(pos);
   return std::string(vcInput + start, pos - start);
@@ -62,15 +61,14 @@ std::string GoToPrevWord(const char* vcInput, int& To, char cSeparatore) {
   if (::strnlen(vcInput, pos) < pos) return {};
   if (vcInput[pos] == '\0') --pos;
 
-  const char sep = cSeparatore;
-  while (pos > 0 && vcInput[pos] == sep) --pos;
+  while (pos > 0 && vcInput[pos] == cSeparatore) --pos;
   const std::size_t last = pos;
-  if (last == 0 && vcInput[0] == sep) {
+  if (last == 0 && vcInput[0] == cSeparatore) {
     To = 0;
     return {};
   }
-  while (pos > 0 && vcInput[pos] != sep) --pos;
-  const std::size_t first = vcInput[pos] == sep ? pos + 1 : pos;
+  while (pos > 0 && vcInput[pos] != cSeparatore) --pos;
+  const std::size_t first = vcInput[pos] == cSeparatore ? pos + 1 : pos;
   To = static_cast<int>(pos);
   return std::string(vcInput + first, last - first + 1);
 }
