@@ -1,0 +1,569 @@
+#include "encoding/base64.h"
+
+#include <cstddef>
+#include <functional>
+#include <istream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "encoding/base64_reference.h"
+#include "gmock/gmock.h"
+#include "gtest/gtest.h"
+
+namespace {
+
+using ::testing::Eq;
+using ::testing::ThrowsMessage;
+using namespace std::string_literals;
+
+std::vector<unsigned char> Bytes(const std::string& s) {
+  return std::vector<unsigned char>(s.begin(), s.end());
+}
+
+std::string Text(const std::vector<unsigned char>& v) {
+  return std::string(v.begin(), v.end());
+}
+
+std::string FromHex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+std::string WithoutLineBreaks(std::string text) {
+  std::erase(text, '\r');
+  std::erase(text, '\n');
+  return text;
+}
+
+struct Decoded {
+  std::string bytes;
+  bool ok;
+  bool operator==(const Decoded&) const = default;
+  friend std::ostream& operator<<(std::ostream& os, const Decoded& d) {
+    return os << ::testing::PrintToString(d.bytes) << ", "
+              << (d.ok ? "true" : "false");
+  }
+};
+
+std::string StreamEncode(const std::string& data) {
+  std::istringstream input(data);
+  std::ostringstream output;
+  EXPECT_TRUE(base64::encode(input, output));
+  return output.str();
+}
+
+std::string StringEncode(const std::string& data) {
+  std::string text = "stale";
+  EXPECT_TRUE(base64::encode(data, text));
+  return text;
+}
+
+Decoded StreamDecode(const std::string& text) {
+  std::istringstream input(text);
+  std::ostringstream output;
+  const bool ok = base64::decode(input, output);
+  return {output.str(), ok};
+}
+
+Decoded StringDecode(const std::string& text) {
+  std::string bytes = "stale";
+  const bool ok = base64::decode(text, bytes);
+  return {bytes, ok};
+}
+
+std::string BufferDecode(const std::string& text) {
+  const std::string bytes = Text(base64::decode(text));
+  const auto shared = base64::decode_shared(text);
+  EXPECT_NE(shared, nullptr);
+  if (shared != nullptr) {
+    EXPECT_EQ(Text(*shared), bytes) << "decode_shared";
+  }
+  return bytes;
+}
+
+std::vector<unsigned char> RandomBytes(std::mt19937& rng, std::size_t n) {
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::vector<unsigned char> data(n);
+  for (auto& b : data) b = static_cast<unsigned char>(byte(rng));
+  return data;
+}
+
+// RFC 4648 section 10.
+struct Vector {
+  std::string data;
+  std::string text;
+};
+const Vector kRfc4648[] = {
+    {"", ""},           {"f", "Zg=="},         {"fo", "Zm8="},
+    {"foo", "Zm9v"},    {"foob", "Zm9vYg=="},  {"fooba", "Zm9vYmE="},
+    {"foobar", "Zm9vYmFy"},
+};
+
+// Random data and python3's base64.b64encode of it.
+struct RandomVector {
+  std::size_t size;
+  std::string hex;
+  std::string text;
+};
+const RandomVector kPythonVectors[] = {
+    {1, "0a", "Cg=="},
+    {2, "6574", "ZXQ="},
+    {3, "c8a903", "yKkD"},
+    {44,
+     "400855354b3c27a8bc1f6783c8a55799d114eee47c845c1433133f5381d4af24b3663014ecf4"
+     "43704c5b5d14",
+     "QAhVNUs8J6i8H2eDyKVXmdEU7uR8hFwUMxM/U4HUrySzZjAU7PRDcExbXRQ="},
+    {45,
+     "c1104aec526ce22b1f4e2405427c3f25f1d5f460dc9e0d0cf8090e810b65f8e73f2f627c2c9c"
+     "34552505d56c53",
+     "wRBK7FJs4isfTiQFQnw/JfHV9GDcng0M+AkOgQtl+Oc/L2J8LJw0VSUF1WxT"},
+    {46,
+     "c7a95b7a2b5f6c757f2a661bc57579f564f90424942cca732410fd1cc96fc2e28d2444b61450"
+     "eb05598ada0f86b2",
+     "x6lbeitfbHV/KmYbxXV59WT5BCSULMpzJBD9HMlvwuKNJES2FFDrBVmK2g+Gsg=="},
+    {91,
+     "e8135b5455f93f9d1f9e0620e0aa3c7dfa37bc7b228c30a5a0f1e1da6a774dbe5136a449d89b"
+     "706a7e33b94a487a10a9416e0091ed5d6b2392580397124ad53f7d2dd5bd7d52663ca5f086df"
+     "a4f01de78a18cba254c736a8834312",
+     "6BNbVFX5P50fngYg4Ko8ffo3vHsijDCloPHh2mp3Tb5RNqRJ2Jtwan4zuUpIehCpQW4Ake1dayOS"
+     "WAOXEkrVP30t1b19UmY8pfCG36TwHeeKGMuiVMc2qINDEg=="},
+    {200,
+     "9c07fb1b638c3c138d3afe2928a9d34e68a7b80eb8b53d7b84022a3de6752ecb1432915b2665"
+     "ba3e6f750d6e165dcaa0773ca478355f5bfcfd281573805df14515cc734d036596b1654a314d"
+     "786dd8fec72565e320642b9df7149ecd775f8afe91b7330a41caab3fddab14262b9cb8ba3b2b"
+     "d7f1f98db4ec9014483f460ca76824c6bdd9b007517c2979f882f61205619a2083e720721eca"
+     "23b8684523f5ead5138856c2de872216ff36267db68ab3f905f13cae4fef5bc3ffb4f83e80f3"
+     "ba372b7d682e72f67bbc",
+     "nAf7G2OMPBONOv4pKKnTTminuA64tT17hAIqPeZ1LssUMpFbJmW6Pm91DW4WXcqgdzykeDVfW/z9"
+     "KBVzgF3xRRXMc00DZZaxZUoxTXht2P7HJWXjIGQrnfcUns13X4r+kbczCkHKqz/dqxQmK5y4ujsr"
+     "1/H5jbTskBRIP0YMp2gkxr3ZsAdRfCl5+IL2EgVhmiCD5yByHsojuGhFI/Xq1ROIVsLehyIW/zYm"
+     "fbaKs/kF8TyuT+9bw/+0+D6A87o3K31oLnL2e7w="},
+};
+
+// ---- Encoders ---------------------------------------------------------------
+
+TEST(Base64EncodeTest, Rfc4648VectorsInEveryForm) {
+  for (const auto& [data, text] : kRfc4648) {
+    SCOPED_TRACE(data);
+    EXPECT_EQ(base64::encode(Bytes(data)), text);
+    EXPECT_EQ(StreamEncode(data), text);
+    if (!data.empty()) {
+      EXPECT_EQ(StringEncode(data), text);
+    }
+  }
+}
+
+TEST(Base64EncodeTest, RandomDataMatchesPython) {
+  for (const auto& [size, hex, text] : kPythonVectors) {
+    SCOPED_TRACE(size);
+    const std::string data = FromHex(hex);
+    ASSERT_EQ(data.size(), size);
+    EXPECT_EQ(base64::encode(Bytes(data)), text);
+    EXPECT_EQ(WithoutLineBreaks(StreamEncode(data)), text);
+    EXPECT_EQ(WithoutLineBreaks(StringEncode(data)), text);
+  }
+}
+
+TEST(Base64EncodeTest, LineBreaksFollowEveryFifteenthCompleteGroup) {
+  const std::string sixty_a(60, 'A');
+  struct Case {
+    std::string data;
+    std::string text;
+  } cases[] = {
+      // 44 bytes end in padding at character 60: no break.
+      {std::string(44, '\0'), std::string(58, 'A') + "A="},
+      {std::string(45, '\0'), sixty_a + "\r\n"},
+      {std::string(46, '\0'), sixty_a + "\r\nAA=="},
+      {std::string(90, '\0'), sixty_a + "\r\n" + sixty_a + "\r\n"},
+      // Every byte value, from python3's b64encode with a break after each
+      // 60 characters of complete groups.
+      {[] {
+         std::string all;
+         for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+         return all;
+       }(),
+       "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKiss\r\n"
+       "LS4vMDEyMzQ1Njc4OTo7PD0+P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZ\r\n"
+       "WltcXV5fYGFiY2RlZmdoaWprbG1ub3BxcnN0dXZ3eHl6e3x9fn+AgYKDhIWG\r\n"
+       "h4iJiouMjY6PkJGSk5SVlpeYmZqbnJ2en6ChoqOkpaanqKmqq6ytrq+wsbKz\r\n"
+       "tLW2t7i5uru8vb6/wMHCw8TFxsfIycrLzM3Oz9DR0tPU1dbX2Nna29zd3t/g\r\n"
+       "4eLj5OXm5+jp6uvs7e7v8PHy8/T19vf4+fr7/P3+/w=="},
+  };
+  for (const auto& [data, text] : cases) {
+    SCOPED_TRACE(data.size());
+    EXPECT_EQ(StreamEncode(data), text);
+    EXPECT_EQ(StringEncode(data), text);
+    EXPECT_EQ(base64::encode(Bytes(data)), WithoutLineBreaks(text));
+  }
+}
+
+TEST(Base64EncodeTest, BufferEncoderMatchesReference) {
+  std::mt19937 rng(1);
+  for (std::size_t n = 0; n < 400; ++n) {
+    const auto data = RandomBytes(rng, n);
+    ASSERT_EQ(base64::encode(data), base64::reference::encode(data)) << n;
+  }
+  const auto large = RandomBytes(rng, (1 << 20) + 1);
+  EXPECT_EQ(base64::encode(large), base64::reference::encode(large));
+}
+
+TEST(Base64StringEncodeTest, EmptyInputLeavesOutputAlone) {
+  std::string output = "kept";
+  EXPECT_FALSE(base64::encode(std::string(), output));
+  EXPECT_EQ(output, "kept");
+
+  std::string same;
+  EXPECT_FALSE(base64::encode(same, same));
+  EXPECT_EQ(same, "");
+}
+
+// ---- Stream and string decoders ---------------------------------------------
+
+TEST(Base64DecodeTest, Rfc4648VectorsInEveryForm) {
+  for (const auto& [data, text] : kRfc4648) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(StreamDecode(text), (Decoded{data, true}));
+    EXPECT_EQ(StringDecode(text), (Decoded{data, true}));
+    EXPECT_EQ(BufferDecode(text), data);
+  }
+}
+
+TEST(Base64DecodeTest, EncodersOutputReadsBackWithPython) {
+  for (const auto& [size, hex, text] : kPythonVectors) {
+    SCOPED_TRACE(size);
+    const std::string data = FromHex(hex);
+    EXPECT_EQ(BufferDecode(text), data);
+    // The stream and string decoders read the encoders' line breaks too.
+    EXPECT_EQ(StreamDecode(StreamEncode(data)), (Decoded{data, true}));
+    EXPECT_EQ(StringDecode(StringEncode(data)), (Decoded{data, true}));
+  }
+}
+
+TEST(Base64DecodeTest, RandomRoundTripsInEveryForm) {
+  std::mt19937 rng(2);
+  for (std::size_t n = 1; n < 300; ++n) {
+    const auto data = RandomBytes(rng, n);
+    const std::string bytes = Text(data);
+    ASSERT_EQ(Text(base64::decode(base64::encode(data))), bytes) << n;
+    ASSERT_EQ(StreamDecode(StreamEncode(bytes)), (Decoded{bytes, true})) << n;
+    ASSERT_EQ(StringDecode(StringEncode(bytes)), (Decoded{bytes, true})) << n;
+  }
+}
+
+TEST(Base64StreamDecodeTest, PassesOverUnacceptedCharactersAnywhere) {
+  const struct {
+    std::string text;
+    Decoded expected;
+  } cases[] = {
+      {"", {"", true}},
+      {"Zm9v", {"foo", true}},
+      {"Zm9v\r\nZm9v", {"foofoo", true}},
+      {"\r\n Z\tm-9\x80v\xff\r\n", {"foo", true}},
+      {"Zg=", {"f", true}},
+      {"Zg==", {"f", true}},
+      {"Zm9vYmE=", {"fooba", true}},
+      {"Zm9", {"fo", false}},
+      {"Zm", {"f", false}},
+      {"Z", {"", false}},
+      {"Z\r\n", {"", false}},
+      // '=' in the first two places enters with the value 255.
+      {"====", {"\xFF", true}},
+      {"=AAA", {"\xFC\0\0"s, true}},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(StreamDecode(text), expected) << ::testing::PrintToString(text);
+  }
+}
+
+TEST(Base64StringDecodeTest, NeedsAnAcceptedCharacterAfterEachPlace) {
+  const struct {
+    std::string text;
+    Decoded expected;
+  } cases[] = {
+      {"", {"", true}},
+      {"Zm9v", {"foo", true}},
+      {"Z m9v", {"foo", true}},
+      {"Zg==", {"f", true}},
+      {"Zm9vYmE=", {"fooba", true}},
+      // Byte 1 waits for an accepted character after the second place, byte
+      // 2 for one after the third, and a third-place '=' at the very end
+      // still reports an unfinished group.
+      {"Zm", {"", false}},
+      {"Zm9", {"f", false}},
+      {"Zg=", {"f", false}},
+      {"Zm\r\n", {"", false}},
+      {"Zm9v\r\nZm9", {"foof", false}},
+      // Unaccepted characters between groups, and at either end of the text,
+      // are passed over: a text that ends there ends between groups.
+      {"Zm9v\r\n", {"foo", true}},
+      {"\r\nZm9v", {"foo", true}},
+      {"Zm9v\r\nZm9v\r\n", {"foofoo", true}},
+      {"\x80Zm9v\xff", {"foo", true}},
+      {"====", {"\xFF", true}},
+      {"=AAA", {"\xFC\0\0"s, true}},
+  };
+  for (const auto& [text, expected] : cases) {
+    EXPECT_EQ(StringDecode(text), expected) << ::testing::PrintToString(text);
+  }
+}
+
+// ---- Every byte value in a group's place ------------------------------------
+
+// The alphabet value of each byte from python3's base64 module: -1 for bytes
+// outside the alphabet, -2 for '='.
+constexpr int kAlphabetValue[256] = {
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 62, -1, -1, -1, 63,
+    52, 53, 54, 55, 56, 57, 58, 59, 60, 61, -1, -1, -1, -2, -1, -1,
+    -1, 0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
+    15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, -1, -1, -1, -1, -1,
+    -1, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+    41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+    -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+};
+
+TEST(Base64DecodeTest, EveryByteValueInEveryDecoder) {
+  for (int byte = 0; byte < 256; ++byte) {
+    SCOPED_TRACE(byte);
+    const char c = static_cast<char>(byte);
+    const int value = kAlphabetValue[byte];
+    const bool in_alphabet = value >= 0;
+    const bool accepted = value != -1;
+    // Where a decoder takes a character, one outside the alphabet is 255.
+    const unsigned taken = in_alphabet ? static_cast<unsigned>(value) : 255;
+    const char first_byte = static_cast<char>((taken << 2) & 0xFF);
+
+    // In the first place of c + "AAA", with 'A' = 0 elsewhere: byte 1 is the
+    // value shifted left by 2; a passed-over byte leaves "AAA".
+    const std::string first = c + "AAA"s;
+    const Decoded stream_first =
+        accepted ? Decoded{{first_byte, 0, 0}, true} : Decoded{"\0\0"s, false};
+    const Decoded string_first =
+        accepted ? Decoded{{first_byte, 0, 0}, true} : Decoded{"\0"s, false};
+    EXPECT_EQ(StreamDecode(first), stream_first);
+    EXPECT_EQ(StringDecode(first), string_first);
+    EXPECT_EQ(BufferDecode(first), (std::string{first_byte, 0, 0}));
+
+    // In the fourth place: byte 3 is the value itself. The buffer decoders
+    // cut the group short at anything outside the alphabet; the stream and
+    // string decoders stop at '=' and pass over what they do not accept.
+    const std::string fourth = "AAA"s + c;
+    const char v = static_cast<char>(value);
+    const Decoded others_fourth =
+        in_alphabet ? Decoded{{0, 0, v}, true} : Decoded{"\0\0"s, accepted};
+    const Decoded string_fourth =
+        in_alphabet ? Decoded{{0, 0, v}, true}
+                    : Decoded{accepted ? "\0\0"s : "\0"s, accepted};
+    const std::string buffer_fourth =
+        in_alphabet ? std::string{0, 0, v} : "\0\0"s;
+    EXPECT_EQ(StreamDecode(fourth), others_fourth);
+    EXPECT_EQ(StringDecode(fourth), string_fourth);
+    EXPECT_EQ(BufferDecode(fourth), buffer_fourth);
+  }
+}
+
+// ---- Buffer decoders ----------------------------------------------------------
+
+TEST(Base64BufferDecodeTest, TakesEveryCharacterAsItStands) {
+  const struct {
+    std::string text;
+    std::string bytes;
+  } cases[] = {
+      {"", ""},
+      {"Zg==", "f"},
+      {"Zm9vYmE=", "fooba"},
+      {"====", "\xFF"},
+      {"Zm9vZg==", "foof"},
+      // Line breaks are not passed over: CR and LF enter as 255.
+      {"Zm9v\r\nZm", "foo\xFF\xF6\x66"},
+      {"\r\nAA", "\xFF\xF0\x00"s},
+      // A third-place character outside the alphabet ends the text's bytes
+      // and its fourth character is not looked at.
+      {"Zg=A", "f"},
+      {"Zm9 ", "fo"},
+  };
+  for (const auto& [text, bytes] : cases) {
+    EXPECT_EQ(BufferDecode(text), bytes) << ::testing::PrintToString(text);
+  }
+}
+
+TEST(Base64BufferDecodeTest, ThrowsOnPartialOrCutShortGroups) {
+  const std::string texts[] = {
+      "Z", "Zm", "Zm9", "Zm9vZ", "Zm9v\r\n", "Zg==Zm9v", "Zm8=Zm9v",
+      "Zm9vZg==Zm9v", "Zm9vZm9vZm9vZ\r\nAZm9vZm9v",
+  };
+  for (const auto& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    EXPECT_THAT([&] { base64::decode(text); },
+                ThrowsMessage<std::out_of_range>(Eq("invalid vector subscript")));
+    EXPECT_THAT([&] { base64::decode_shared(text); },
+                ThrowsMessage<std::out_of_range>(Eq("invalid vector subscript")));
+  }
+}
+
+// Valid encodings with a few characters replaced, inserted or removed, so
+// that unusual characters land in every place of inner and last groups.
+std::string MutatedText(std::mt19937& rng) {
+  static const char kUnusual[] = {'=', '\r', '\n', ' ', '\0', '-', '\x7f',
+                                  '\x80', '\xc3', '\xff'};
+  std::uniform_int_distribution<int> size(0, 60);
+  std::uniform_int_distribution<int> edits(0, 3);
+  std::uniform_int_distribution<int> kind(0, 9);
+  std::uniform_int_distribution<int> byte(0, 255);
+  std::string text = base64::encode(RandomBytes(rng, size(rng)));
+  for (int e = edits(rng); e > 0 && !text.empty(); --e) {
+    std::uniform_int_distribution<std::size_t> where(0, text.size() - 1);
+    const int k = kind(rng);
+    const char c = k < 6 ? kUnusual[k + byte(rng) % 4]
+                         : static_cast<char>(byte(rng));
+    if (k == 9) {
+      text.erase(where(rng), 1);
+    } else if (k == 8) {
+      text.insert(text.begin() + static_cast<std::ptrdiff_t>(where(rng)), c);
+    } else {
+      text[where(rng)] = c;
+    }
+  }
+  return text;
+}
+
+TEST(Base64BufferDecodeTest, MatchesReferenceOnMutatedTexts) {
+  std::mt19937 rng(3);
+  int decoded = 0, thrown = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = MutatedText(rng);
+    std::vector<unsigned char> expected;
+    bool expect_throw = false;
+    try {
+      expected = base64::reference::decode(text);
+    } catch (const std::out_of_range&) {
+      expect_throw = true;
+    }
+    if (expect_throw) {
+      ++thrown;
+      ASSERT_THROW(base64::decode(text), std::out_of_range)
+          << ::testing::PrintToString(text);
+    } else {
+      ++decoded;
+      ASSERT_EQ(base64::decode(text), expected)
+          << ::testing::PrintToString(text);
+    }
+  }
+  // Both outcomes must be well represented for the comparison to mean much.
+  EXPECT_GT(decoded, 5000);
+  EXPECT_GT(thrown, 5000);
+}
+
+// ---- Stream forms -----------------------------------------------------------
+
+TEST(Base64StreamTest, ReadsFromTheBeginningWhateverThePosition) {
+  std::istringstream input("foobar");
+  input.seekg(3);
+  std::ostringstream text;
+  EXPECT_TRUE(base64::encode(input, text));
+  EXPECT_EQ(text.str(), "Zm9vYmFy");
+  EXPECT_TRUE(input.eof());
+  EXPECT_TRUE(input.fail());
+
+  // Already at its end with eofbit set: read again from the beginning.
+  std::ostringstream bytes;
+  std::istringstream encoded("Zm9vYmFy");
+  std::string all;
+  encoded >> all;
+  EXPECT_TRUE(encoded.eof());
+  EXPECT_TRUE(base64::decode(encoded, bytes));
+  EXPECT_EQ(bytes.str(), "foobar");
+}
+
+TEST(Base64StreamTest, AppendsToTheOutput) {
+  std::istringstream input("fo");
+  std::ostringstream output("x", std::ios::ate);
+  EXPECT_TRUE(base64::encode(input, output));
+  EXPECT_EQ(output.str(), "xZm8=");
+
+  std::istringstream text("Zm8=");
+  std::ostringstream bytes("x", std::ios::ate);
+  EXPECT_TRUE(base64::decode(text, bytes));
+  EXPECT_EQ(bytes.str(), "xfo");
+}
+
+TEST(Base64StreamTest, DecoderLeavesInputWhereItStopped) {
+  std::istringstream input("Zg==rest");
+  std::ostringstream output;
+  EXPECT_TRUE(base64::decode(input, output));
+  EXPECT_EQ(output.str(), "f");
+  std::string rest;
+  input >> rest;
+  EXPECT_EQ(rest, "=rest");
+}
+
+// A stream buffer that hands out its text but cannot be positioned.
+class UnseekableBuffer : public std::streambuf {
+ public:
+  explicit UnseekableBuffer(std::string text) : text_(std::move(text)) {
+    setg(text_.data(), text_.data(), text_.data() + text_.size());
+  }
+
+ private:
+  std::string text_;
+};
+
+TEST(Base64StreamTest, UnpositionableInputGivesNothing) {
+  UnseekableBuffer data("foo");
+  std::istream input(&data);
+  std::ostringstream text;
+  EXPECT_TRUE(base64::encode(input, text));
+  EXPECT_EQ(text.str(), "");
+
+  UnseekableBuffer encoded("Zm9v");
+  std::istream encoded_input(&encoded);
+  std::ostringstream bytes;
+  EXPECT_TRUE(base64::decode(encoded_input, bytes));
+  EXPECT_EQ(bytes.str(), "");
+}
+
+// ---- String forms -----------------------------------------------------------
+
+TEST(Base64StringTest, OneStringAsInputAndOutput) {
+  const std::string texts[] = {"Zm9vYmFy", "Zm9", "Zm9v\r\nZg==", "Zg="};
+  for (const auto& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    std::string same = text;
+    std::string other;
+    EXPECT_EQ(base64::decode(same, same), base64::decode(text, other));
+    EXPECT_EQ(same, other);
+  }
+  const std::string data = std::string(50, 'x') + "\xff";
+  std::string same = data;
+  std::string other;
+  EXPECT_TRUE(base64::encode(same, same));
+  EXPECT_TRUE(base64::encode(data, other));
+  EXPECT_EQ(same, other);
+}
+
+TEST(Base64StringTest, OutputIsReplaced) {
+  std::string output = "previous contents";
+  EXPECT_TRUE(base64::encode(std::string("f"), output));
+  EXPECT_EQ(output, "Zg==");
+  EXPECT_TRUE(base64::decode(std::string("Zm8="), output));
+  EXPECT_EQ(output, "fo");
+  EXPECT_TRUE(base64::decode(std::string(), output));
+  EXPECT_EQ(output, "");
+}
+
+}  // namespace
