@@ -257,60 +257,45 @@ TEST(Base64DecodeTest, RandomRoundTripsInEveryForm) {
   }
 }
 
-TEST(Base64StreamDecodeTest, PassesOverUnacceptedCharactersAnywhere) {
+// The stream decoder passes over unaccepted characters anywhere and writes
+// each byte as soon as its characters are found. The string decoder writes
+// byte 1 only once an accepted character follows the second place, and byte
+// 2 once one follows the third, so a third-place '=' at the very end still
+// reports an unfinished group.
+TEST(Base64DecodeTest, StreamAndStringDecodersSideBySide) {
   const struct {
     std::string text;
-    Decoded expected;
+    Decoded stream;
+    Decoded string;
   } cases[] = {
-      {"", {"", true}},
-      {"Zm9v", {"foo", true}},
-      {"Zm9v\r\nZm9v", {"foofoo", true}},
-      {"\r\n Z\tm-9\x80v\xff\r\n", {"foo", true}},
-      {"Zg=", {"f", true}},
-      {"Zg==", {"f", true}},
-      {"Zm9vYmE=", {"fooba", true}},
-      {"Zm9", {"fo", false}},
-      {"Zm", {"f", false}},
-      {"Z", {"", false}},
-      {"Z\r\n", {"", false}},
-      // '=' in the first two places enters with the value 255.
-      {"====", {"\xFF", true}},
-      {"=AAA", {"\xFC\0\0"s, true}},
-  };
-  for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(StreamDecode(text), expected) << ::testing::PrintToString(text);
-  }
-}
-
-TEST(Base64StringDecodeTest, NeedsAnAcceptedCharacterAfterEachPlace) {
-  const struct {
-    std::string text;
-    Decoded expected;
-  } cases[] = {
-      {"", {"", true}},
-      {"Zm9v", {"foo", true}},
-      {"Z m9v", {"foo", true}},
-      {"Zg==", {"f", true}},
-      {"Zm9vYmE=", {"fooba", true}},
-      // Byte 1 waits for an accepted character after the second place, byte
-      // 2 for one after the third, and a third-place '=' at the very end
-      // still reports an unfinished group.
-      {"Zm", {"", false}},
-      {"Zm9", {"f", false}},
-      {"Zg=", {"f", false}},
-      {"Zm\r\n", {"", false}},
-      {"Zm9v\r\nZm9", {"foof", false}},
-      // Unaccepted characters between groups, and at either end of the text,
+      {"", {"", true}, {"", true}},
+      {"Zm9v", {"foo", true}, {"foo", true}},
+      {"Zg==", {"f", true}, {"f", true}},
+      {"Zm9vYmE=", {"fooba", true}, {"fooba", true}},
+      {"Z m9v", {"foo", true}, {"foo", true}},
+      {"Zg=", {"f", true}, {"f", false}},
+      {"Zm9", {"fo", false}, {"f", false}},
+      {"Zm", {"f", false}, {"", false}},
+      {"Z", {"", false}, {"", false}},
+      {"Z\r\n", {"", false}, {"", false}},
+      {"Zm\r\n", {"f", false}, {"", false}},
+      {"Zm9v\r\nZm9", {"foofo", false}, {"foof", false}},
+      // Unaccepted characters between groups and at either end of the text
       // are passed over: a text that ends there ends between groups.
-      {"Zm9v\r\n", {"foo", true}},
-      {"\r\nZm9v", {"foo", true}},
-      {"Zm9v\r\nZm9v\r\n", {"foofoo", true}},
-      {"\x80Zm9v\xff", {"foo", true}},
-      {"====", {"\xFF", true}},
-      {"=AAA", {"\xFC\0\0"s, true}},
+      {"Zm9v\r\n", {"foo", true}, {"foo", true}},
+      {"\r\nZm9v", {"foo", true}, {"foo", true}},
+      {"Zm9v\r\nZm9v", {"foofoo", true}, {"foofoo", true}},
+      {"Zm9v\r\nZm9v\r\n", {"foofoo", true}, {"foofoo", true}},
+      {"\x80Zm9v\xff", {"foo", true}, {"foo", true}},
+      {"\r\n Z\tm-9\x80v\xff\r\n", {"foo", true}, {"foo", true}},
+      // '=' in the first two places enters with the value 255.
+      {"====", {"\xFF", true}, {"\xFF", true}},
+      {"=AAA", {"\xFC\0\0"s, true}, {"\xFC\0\0"s, true}},
   };
-  for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(StringDecode(text), expected) << ::testing::PrintToString(text);
+  for (const auto& [text, stream, string] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    EXPECT_EQ(StreamDecode(text), stream);
+    EXPECT_EQ(StringDecode(text), string);
   }
 }
 
