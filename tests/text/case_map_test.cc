@@ -1,0 +1,76 @@
+#include "text/case_map.h"
+
+#include <string>
+
+#include "gtest/gtest.h"
+#include "tests/text/case_oracle.h"
+
+namespace {
+
+using case_oracle::kExpectedLower;
+using case_oracle::kExpectedUpper;
+
+// The 256 byte values in order, NUL included.
+std::string AllBytes() {
+  std::string s(256, '\0');
+  for (int b = 0; b < 256; ++b) s[b] = static_cast<char>(b);
+  return s;
+}
+
+std::string Mapped(const unsigned char (&table)[256]) {
+  std::string s(256, '\0');
+  for (int b = 0; b < 256; ++b) s[b] = static_cast<char>(table[b]);
+  return s;
+}
+
+TEST(CaseMapTest, CharacterFormsOverEveryByte) {
+  for (int b = 0; b < 256; ++b) {
+    SCOPED_TRACE(b);
+    const char c = static_cast<char>(b);
+    EXPECT_EQ(static_cast<unsigned char>(::toupper(c)), kExpectedUpper[b]);
+    EXPECT_EQ(static_cast<unsigned char>(::tolower(c)), kExpectedLower[b]);
+  }
+}
+
+TEST(CaseMapTest, StringFormsOverEveryByte) {
+  const std::string all = AllBytes();
+  const std::string upper_all = Mapped(kExpectedUpper);
+  const std::string lower_all = Mapped(kExpectedLower);
+
+  std::string s = all;
+  EXPECT_EQ(&upper(s), &s);
+  EXPECT_EQ(s, upper_all);
+  s = all;
+  EXPECT_EQ(&makeUpper(s), &s);
+  EXPECT_EQ(s, upper_all);
+  s = all;
+  EXPECT_EQ(&lower(s), &s);
+  EXPECT_EQ(s, lower_all);
+
+  EXPECT_EQ(::toupper(all), upper_all);
+  EXPECT_EQ(::tolower(all), lower_all);
+  EXPECT_EQ(all, AllBytes());  // the copying forms leave their argument
+}
+
+TEST(CaseMapTest, MakeLowerChangesOnlyAsciiCapitals) {
+  std::string s = AllBytes();
+  EXPECT_EQ(&makeLower(s), &s);
+  for (int b = 0; b < 256; ++b) {
+    const int expected = b >= 'A' && b <= 'Z' ? b + 32 : b;
+    EXPECT_EQ(static_cast<unsigned char>(s[b]), expected) << b;
+  }
+}
+
+TEST(CaseMapTest, Examples) {
+  std::string s = "\xC9t\xE9 ROMA \xDF\xFF";
+  EXPECT_EQ(::tolower(s), "\xE9t\xE9 roma \xDF\xFF");
+  EXPECT_EQ(::toupper(s), "\xC9T\xC9 ROMA \xDF\x9F");
+  EXPECT_EQ(makeLower(s), "\xC9t\xE9 roma \xDF\xFF");
+  std::string empty;
+  EXPECT_EQ(upper(empty), "");
+  EXPECT_EQ(lower(empty), "");
+  EXPECT_EQ(makeUpper(empty), "");
+  EXPECT_EQ(makeLower(empty), "");
+}
+
+}  // namespace
