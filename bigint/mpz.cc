@@ -6,10 +6,11 @@
 
 namespace {
 
-// The byte form is one byte per word, least significant word first, no nails.
+// The byte form: least significant first, 8 bits to the byte, no nails.
 constexpr int kLeastSignificantFirst = -1;
 constexpr size_t kByteWord = 1;
-constexpr int kNativeEndian = 0;
+constexpr int kNativeEndian = 0;  // all one for one-byte words
+constexpr int kLittleEndian = -1;
 constexpr size_t kNoNails = 0;
 
 void ImportBytes(mpz_t value, const std::vector<unsigned char>& bytes) {
@@ -125,11 +126,19 @@ std::vector<unsigned char> MPZ::GetBytes() const {
   if (mpz_sgn(value_) == 0) return {};
   // Sized from the bit length, not from GMP's limbs, whose width varies by
   // platform: the form is always a whole number of 32-bit words.
-  const size_t words = (mpz_sizeinbase(value_, 2) + 31) / 32;
-  std::vector<unsigned char> bytes(words * 4);
+  const size_t bits = mpz_sizeinbase(value_, 2);
+  const size_t size = (bits + 31) / 32 * 4;
+  // Exported a whole limb at a time, explicitly little-endian: GMP copies
+  // such words straight from its limbs, where one-byte words go through its
+  // general loop, and the bytes come out the same. The top limb's high bytes
+  // are zero, so cutting back to `size` leaves the zero padding in place.
+  constexpr size_t kLimbBytes = sizeof(mp_limb_t);
+  const size_t limbs = (bits + 8 * kLimbBytes - 1) / (8 * kLimbBytes);
+  std::vector<unsigned char> bytes(limbs * kLimbBytes);
   // mpz_export writes the magnitude and ignores the sign.
-  mpz_export(bytes.data(), nullptr, kLeastSignificantFirst, kByteWord,
-             kNativeEndian, kNoNails, value_);
+  mpz_export(bytes.data(), nullptr, kLeastSignificantFirst, kLimbBytes,
+             kLittleEndian, kNoNails, value_);
+  bytes.resize(size);
   return bytes;
 }
 

@@ -104,6 +104,18 @@ TEST(MpzTest, GetBytesGivesTheMagnitudeInWhole32BitWords) {
   }
 }
 
+// Every bit position, read from base-2 text: 2^k has the single byte
+// 1 << (k % 8) at index k / 8, then zeros up to a whole 32-bit word.
+TEST(MpzTest, GetBytesOfEveryPowerOfTwo) {
+  for (size_t k = 0; k < 300; ++k) {
+    std::vector<unsigned char> expected((k / 32 + 1) * 4);
+    expected[k / 8] = static_cast<unsigned char>(1u << (k % 8));
+    const MPZ power(("1" + std::string(k, '0')).c_str(), 2);
+    EXPECT_EQ(power.GetBytes(), expected) << "2^" << k;
+    EXPECT_EQ(MPZ(expected), power) << "2^" << k;
+  }
+}
+
 TEST(MpzTest, BytesReadLeastSignificantFirstAndNeverNegative) {
   const struct {
     const char* bytes;

@@ -1,0 +1,138 @@
+// MPZ's byte and text forms against the GMP calls they wrap, on integers of
+// 128, 1024 and 65536 bits.
+//
+// Each baseline makes the same GMP calls into memory it owns: the caller of
+// raw GMP sizes and provides its buffer too, so what the ratio shows is what
+// MPZ adds around GMP (a fresh std::string or std::vector per call, trimming,
+// the object's own integer).
+#include <benchmark/benchmark.h>
+#include <gmp.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bigint/mpz.h"
+#include "ratio.h"
+
+namespace {
+
+// Reproducible bytes with the top bit set, so the value has exactly `bits`.
+std::vector<unsigned char> SampleBytes(int bits) {
+  std::vector<unsigned char> bytes(static_cast<size_t>(bits) / 8);
+  unsigned state = 0x9E3779B9u;
+  for (unsigned char& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<unsigned char>(state >> 24);
+  }
+  bytes.back() |= 0x80;
+  return bytes;
+}
+
+class SampleInteger {
+ public:
+  explicit SampleInteger(int bits) {
+    const std::vector<unsigned char> bytes = SampleBytes(bits);
+    mpz_init(value_);
+    mpz_import(value_, bytes.size(), -1, 1, 0, 0, bytes.data());
+  }
+  ~SampleInteger() { mpz_clear(value_); }
+  SampleInteger(const SampleInteger&) = delete;
+  SampleInteger& operator=(const SampleInteger&) = delete;
+
+  mpz_srcptr get() const { return value_; }
+
+ private:
+  mpz_t value_;
+};
+
+void SetBytesProcessed(benchmark::State& state) {
+  state.SetBytesProcessed(state.iterations() * state.range(0) / 8);
+}
+
+void BM_MpzToString(benchmark::State& state) {
+  const MPZ value(SampleBytes(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    std::string text = value.ToString();
+    benchmark::DoNotOptimize(text.data());
+  }
+  SetBytesProcessed(state);
+}
+
+void BM_GmpGetStr(benchmark::State& state) {
+  const SampleInteger value(static_cast<int>(state.range(0)));
+  std::vector<char> buffer(mpz_sizeinbase(value.get(), 36) + 2);
+  for (auto _ : state) {
+    mpz_get_str(buffer.data(), 36, value.get());
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::DoNotOptimize(std::strlen(buffer.data()));
+  }
+  SetBytesProcessed(state);
+}
+
+void BM_MpzGetBytes(benchmark::State& state) {
+  const MPZ value(SampleBytes(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    std::vector<unsigned char> bytes = value.GetBytes();
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  SetBytesProcessed(state);
+}
+
+void BM_GmpExport(benchmark::State& state) {
+  const SampleInteger value(static_cast<int>(state.range(0)));
+  std::vector<unsigned char> buffer(state.range(0) / 8);
+  for (auto _ : state) {
+    size_t count = 0;
+    mpz_export(buffer.data(), &count, -1, 1, 0, 0, value.get());
+    benchmark::DoNotOptimize(buffer.data());
+    benchmark::DoNotOptimize(count);
+  }
+  SetBytesProcessed(state);
+}
+
+void BM_MpzFromBytes(benchmark::State& state) {
+  const std::vector<unsigned char> bytes =
+      SampleBytes(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    MPZ value(bytes);
+    benchmark::DoNotOptimize(&value);
+  }
+  SetBytesProcessed(state);
+}
+
+void BM_GmpImport(benchmark::State& state) {
+  const std::vector<unsigned char> bytes =
+      SampleBytes(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    mpz_t value;
+    mpz_init(value);
+    mpz_import(value, bytes.size(), -1, 1, 0, 0, bytes.data());
+    benchmark::DoNotOptimize(value->_mp_d);
+    mpz_clear(value);
+  }
+  SetBytesProcessed(state);
+}
+
+BENCHMARK(BM_MpzToString)->Arg(128)->Arg(1024)->Arg(65536);
+BENCHMARK(BM_GmpGetStr)->Arg(128)->Arg(1024)->Arg(65536);
+BENCHMARK(BM_MpzGetBytes)->Arg(128)->Arg(1024)->Arg(65536);
+BENCHMARK(BM_GmpExport)->Arg(128)->Arg(1024)->Arg(65536);
+BENCHMARK(BM_MpzFromBytes)->Arg(128)->Arg(1024)->Arg(65536);
+BENCHMARK(BM_GmpImport)->Arg(128)->Arg(1024)->Arg(65536);
+
+#define MPZ_RATIO(what, subject, baseline, bits)                        \
+  PELVANE_RATIO("MPZ " what " vs GMP, " #bits " bits",                  \
+                "BM_" subject "/" #bits, "BM_" baseline "/" #bits, 1.2)
+
+MPZ_RATIO("ToString", "MpzToString", "GmpGetStr", 128);
+MPZ_RATIO("ToString", "MpzToString", "GmpGetStr", 1024);
+MPZ_RATIO("ToString", "MpzToString", "GmpGetStr", 65536);
+MPZ_RATIO("GetBytes", "MpzGetBytes", "GmpExport", 128);
+MPZ_RATIO("GetBytes", "MpzGetBytes", "GmpExport", 1024);
+MPZ_RATIO("GetBytes", "MpzGetBytes", "GmpExport", 65536);
+MPZ_RATIO("byte constructor", "MpzFromBytes", "GmpImport", 128);
+MPZ_RATIO("byte constructor", "MpzFromBytes", "GmpImport", 1024);
+MPZ_RATIO("byte constructor", "MpzFromBytes", "GmpImport", 65536);
+
+}  // namespace
