@@ -9,7 +9,7 @@ namespace {
 // The byte form: least significant first, 8 bits to the byte, no nails.
 constexpr int kLeastSignificantFirst = -1;
 constexpr size_t kByteWord = 1;
-constexpr int kNativeEndian = 0;  // all one for one-byte words
+constexpr int kNativeEndian = 0;  // byte order inside a one-byte word is moot
 constexpr int kLittleEndian = -1;
 constexpr size_t kNoNails = 0;
 
