@@ -85,6 +85,13 @@ std::uint32_t GroupWord(const unsigned char* in) {
          kPlace[3][in[3]];
 }
 
+// Writes the six bytes of two groups' words, and two spare bytes after them.
+void StoreTwoGroups(std::uint32_t w1, std::uint32_t w2, unsigned char* out) {
+  const std::uint64_t bytes =
+      __builtin_bswap64(std::uint64_t{w1} << 40 | std::uint64_t{w2} << 16);
+  std::memcpy(out, &bytes, sizeof bytes);
+}
+
 [[noreturn]] void ThrowInvalidSubscript() {
   throw std::out_of_range(rules::kInvalidSubscript);
 }
@@ -164,20 +171,22 @@ std::vector<unsigned char> decode(const std::string& text) {
   const std::size_t last = groups - 1;
   std::size_t g = 0;
   if constexpr (kLittleEndian) {
-    // Two inner groups per step with one 8-byte store, whose two spare bytes
-    // land in the next group's place: a third group must follow.
-    while (g + 3 <= groups) {
-      const std::uint32_t w1 = GroupWord(in + 4 * g);
-      const std::uint32_t w2 = GroupWord(in + 4 * g + 4);
-      if (((w1 | w2) & kUnusual) != 0) {
-        DecodeInnerGroup(in + 4 * g, out + 3 * g);
+    // Four inner groups per step, stored as two runs of six bytes with 8-byte
+    // stores whose two spare bytes land in the next group's place: a fifth
+    // group must follow. A step with anything unusual takes its first group
+    // by the exact rules and starts again after it.
+    while (g + 5 <= groups) {
+      const unsigned char* p = in + 4 * g;
+      const std::uint32_t w1 = GroupWord(p), w2 = GroupWord(p + 4);
+      const std::uint32_t w3 = GroupWord(p + 8), w4 = GroupWord(p + 12);
+      if (((w1 | w2 | w3 | w4) & kUnusual) != 0) {
+        DecodeInnerGroup(p, out + 3 * g);
         ++g;
         continue;
       }
-      const std::uint64_t six = __builtin_bswap64(std::uint64_t{w1} << 40 |
-                                                  std::uint64_t{w2} << 16);
-      std::memcpy(out + 3 * g, &six, sizeof six);
-      g += 2;
+      StoreTwoGroups(w1, w2, out + 3 * g);
+      StoreTwoGroups(w3, w4, out + 3 * g + 6);
+      g += 4;
     }
   }
   for (; g < last; ++g) DecodeInnerGroup(in + 4 * g, out + 3 * g);
