@@ -3,8 +3,8 @@
 // Encoder: a table of the two characters of every 12-bit value turns three
 // bytes into four characters with two loads. Decoder: per-place tables give
 // each character's value already shifted into its 24-bit group, with a mark
-// above the group for characters outside the alphabet, so one test per pair
-// of groups finds everything unusual; such a group takes the exact rules
+// above the group for characters outside the alphabet, so one test per four
+// groups finds everything unusual; such a group takes the exact rules
 // (base64_reference.h states them plainly), which the tests hold it to.
 #include <array>
 #include <bit>

@@ -284,6 +284,7 @@ TEST(Base64DecodeTest, StreamAndStringDecodersSideBySide) {
       // are passed over: a text that ends there ends between groups.
       {"Zm9v\r\n", {"foo", true}, {"foo", true}},
       {"\r\nZm9v", {"foo", true}, {"foo", true}},
+      {" \r\n", {"", true}, {"", true}},
       {"Zm9v\r\nZm9v", {"foofoo", true}, {"foofoo", true}},
       {"Zm9v\r\nZm9v\r\n", {"foofoo", true}, {"foofoo", true}},
       {"\x80Zm9v\xff", {"foo", true}, {"foo", true}},
@@ -452,6 +453,21 @@ TEST(Base64BufferDecodeTest, MatchesReferenceOnMutatedTexts) {
   // Both outcomes must be well represented for the comparison to mean much.
   EXPECT_GT(decoded, 5000);
   EXPECT_GT(thrown, 5000);
+}
+
+TEST(Base64BufferDecodeTest, MatchesReferenceWithUnusualFirstPlacesThroughout) {
+  // Outside the alphabet, first and second places enter as 255 without
+  // ending the text: a long text keeps decoding through many of them.
+  std::mt19937 rng(4);
+  std::string text = base64::encode(RandomBytes(rng, 30000));
+  std::uniform_int_distribution<std::size_t> group(0, text.size() / 4 - 1);
+  std::uniform_int_distribution<int> place(0, 1);
+  std::uniform_int_distribution<int> byte(0, 255);
+  for (int i = 0; i < 500; ++i) {
+    text[4 * group(rng) + static_cast<std::size_t>(place(rng))] =
+        static_cast<char>(byte(rng));
+  }
+  EXPECT_EQ(base64::decode(text), base64::reference::decode(text));
 }
 
 // ---- Stream forms -----------------------------------------------------------
