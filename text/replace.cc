@@ -3,57 +3,51 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
-#include <utility>
 
 namespace {
 
 // Rewrites `s` with every non-overlapping occurrence of `match` (searched
 // left to right) replaced by `with`. Since inserted text is never examined
 // again, those occurrences are exactly the ones found in the original text,
-// so the result is built in one pass: in place when it does not grow, into
-// one buffer of the final size when it does. Either way `s` is unchanged if
-// the allocation fails.
+// so the result is written in one forward pass over it, in place and in time
+// linear in the text: a write cursor that never passes the unread text.
+// When the text grows, it is first moved to the end of a buffer already
+// grown to the final size. `s` is unchanged if that growth fails.
 void ReplaceOccurrences(std::string& s, std::string_view match,
                         std::string_view with) {
   if (match.empty()) return;
-  const std::string_view text(s);
-  std::size_t found = text.find(match);
+  std::size_t found = std::string_view(s).find(match);
   if (found == std::string_view::npos) return;
 
-  if (with.size() <= match.size()) {
-    // The write cursor never passes the read cursor.
-    char* const data = s.data();
-    std::size_t read = found;
-    std::size_t write = found;
-    while (found != std::string_view::npos) {
-      std::memmove(data + write, data + read, found - read);
-      write += found - read;
-      std::memcpy(data + write, with.data(), with.size());
-      write += with.size();
-      read = found + match.size();
-      found = text.find(match, read);
+  const std::size_t size = s.size();
+  std::size_t growth = 0;
+  if (with.size() > match.size()) {
+    const std::string_view text(s);
+    std::size_t occurrences = 0;
+    for (std::size_t at = found; at != std::string_view::npos;
+         at = text.find(match, at + match.size())) {
+      ++occurrences;
     }
-    std::memmove(data + write, data + read, text.size() - read);
-    s.resize(write + text.size() - read);
-    return;
+    growth = occurrences * (with.size() - match.size());
+    s.resize(size + growth);
+    std::memmove(s.data() + growth, s.data(), size);
   }
 
-  std::size_t occurrences = 0;
-  for (std::size_t at = found; at != std::string_view::npos;
-       at = text.find(match, at + match.size())) {
-    ++occurrences;
-  }
-  std::string result;
-  result.reserve(text.size() + occurrences * (with.size() - match.size()));
+  // The unread text starts `growth` bytes into the buffer; every byte
+  // written lies before the next byte to read.
+  char* const out = s.data();
+  const std::string_view text(out + growth, size);
   std::size_t read = 0;
-  for (; found != std::string_view::npos;
-       found = text.find(match, read)) {
-    result.append(text.substr(read, found - read));
-    result.append(with);
+  std::size_t write = 0;
+  for (; found != std::string_view::npos; found = text.find(match, read)) {
+    std::memmove(out + write, text.data() + read, found - read);
+    write += found - read;
+    std::memcpy(out + write, with.data(), with.size());
+    write += with.size();
     read = found + match.size();
   }
-  result.append(text.substr(read));
-  s.swap(result);
+  std::memmove(out + write, text.data() + read, size - read);
+  s.resize(write + size - read);
 }
 
 }  // namespace

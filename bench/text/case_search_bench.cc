@@ -1,0 +1,92 @@
+// Case-insensitive search of a 16-byte needle in 1 MiB of mixed-case text,
+// the needle found only at the very end, against the obvious way: lowered
+// copies of both texts and memmem.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <string>
+
+#include "ratio.h"
+#include "sample_text.h"
+#include "text/case_search.h"
+
+namespace {
+
+constexpr int kSize = 1 << 20;
+
+// The text, and a needle of 16 bytes that occurs only at its end, in the
+// other case.
+struct SearchInput {
+  std::string text;
+  std::string needle;
+};
+
+SearchInput MakeInput(std::size_t size) {
+  SearchInput in;
+  const std::string tail = "Quarantaquattro!";  // '!' never occurs before
+  in.text = text_bench::MixedCaseProse(size - tail.size()) + tail;
+  in.needle = "QUARANTAQUATTRO!";
+  return in;
+}
+
+std::array<unsigned char, 256> HandLowerTable() {
+  std::array<unsigned char, 256> table{};
+  for (int b = 0; b < 256; ++b) {
+    const bool upper_letter = (b >= 'A' && b <= 'Z') ||
+                              (b >= 0xC0 && b <= 0xDE && b != 0xD7);
+    table[b] = static_cast<unsigned char>(upper_letter ? b + 0x20 : b);
+  }
+  table[0x8A] = 0x9A;
+  table[0x8C] = 0x9C;
+  table[0x8E] = 0x9E;
+  table[0x9F] = 0xFF;
+  return table;
+}
+
+void BM_FindCaseInsensitive(benchmark::State& state) {
+  const SearchInput in = MakeInput(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(find_case_insensitive(in.text, in.needle, 0));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FindCaseInsensitive)->Arg(kSize);
+
+void BM_FindCounted(benchmark::State& state) {
+  const SearchInput in = MakeInput(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        ::find(in.text, in.needle.data(), 0, in.needle.size()));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FindCounted)->Arg(kSize);
+
+void BM_LoweredCopiesMemmem(benchmark::State& state) {
+  const SearchInput in = MakeInput(static_cast<std::size_t>(state.range(0)));
+  const std::array<unsigned char, 256> table = HandLowerTable();
+  std::string text_copy(in.text.size(), '\0');
+  std::string needle_copy(in.needle.size(), '\0');
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < in.text.size(); ++i) {
+      text_copy[i] = static_cast<char>(table[static_cast<unsigned char>(in.text[i])]);
+    }
+    for (std::size_t i = 0; i < in.needle.size(); ++i) {
+      needle_copy[i] = static_cast<char>(table[static_cast<unsigned char>(in.needle[i])]);
+    }
+    const void* found = memmem(text_copy.data(), text_copy.size(),
+                               needle_copy.data(), needle_copy.size());
+    benchmark::DoNotOptimize(found);
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_LoweredCopiesMemmem)->Arg(kSize);
+
+PELVANE_RATIO("find_case_insensitive 16 B in 1 MiB vs lowered memmem",
+              "BM_FindCaseInsensitive/1048576", "BM_LoweredCopiesMemmem/1048576",
+              2.0);
+PELVANE_RATIO("find (counted) 16 B in 1 MiB vs lowered memmem",
+              "BM_FindCounted/1048576", "BM_LoweredCopiesMemmem/1048576", 2.0);
+
+}  // namespace

@@ -1,0 +1,61 @@
+// replace_all of a frequent 2-byte pattern by a 3-byte one over 1 MiB
+// (", " by " ; ", about one in thirty bytes), against a hand-written linear
+// loop that builds the result byte by byte. Both start from a fresh copy of
+// the text each time, into strings kept across iterations so that both
+// measure the work rather than the allocator's page faults.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "ratio.h"
+#include "sample_text.h"
+#include "text/replace.h"
+
+namespace {
+
+constexpr int kSize = 1 << 20;
+
+void BM_ReplaceAll(benchmark::State& state) {
+  const std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  const std::string match = ", ";
+  const std::string with = " ; ";
+  std::string s;
+  for (auto _ : state) {
+    s.assign(text);
+    ::replace_all(s, match, with);
+    benchmark::DoNotOptimize(s.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_ReplaceAll)->Arg(kSize);
+
+void BM_HandReplaceLoop(benchmark::State& state) {
+  const std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  std::string s;
+  std::string out;
+  for (auto _ : state) {
+    s.assign(text);
+    out.clear();
+    out.reserve(s.size() + s.size() / 8);
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+      if (i + 1 < n && s[i] == ',' && s[i + 1] == ' ') {
+        out.append(" ; ");
+        i += 2;
+      } else {
+        out.push_back(s[i]);
+        ++i;
+      }
+    }
+    s.swap(out);
+    benchmark::DoNotOptimize(s.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HandReplaceLoop)->Arg(kSize);
+
+PELVANE_RATIO("replace_all 2->3 B in 1 MiB vs hand linear loop",
+              "BM_ReplaceAll/1048576", "BM_HandReplaceLoop/1048576", 2.0);
+
+}  // namespace
