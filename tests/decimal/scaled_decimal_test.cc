@@ -1,0 +1,252 @@
+#include "decimal/scaled_decimal.h"
+
+#include <climits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "gtest/gtest.h"
+#include "decimal_test_support.h"
+
+namespace {
+
+using pelvane_test::Number;
+using pelvane_test::SigfpeCounter;
+using pelvane_test::Text;
+using std::decimal::_DecNumber;
+using std::decimal::_SetCoefficient128;
+using std::decimal::_ToDECIMAL;
+using std::decimal::decimal128;
+using std::decimal::make_decimal128;
+
+struct MakeCase {
+  long long high;
+  unsigned long long low;
+  int exponent;
+  bool sign;
+  const char* value;  // of the decimal128
+  int digits;         // of the working number before encoding
+};
+
+// Expected values from python3: the coefficient ((high mod 2^64) << 64 | low)
+// with the exponent and sign, in a decimal context of 34 digits, half-up,
+// exponents -6143 to 6144, clamped.
+const MakeCase kMakeCases[] = {
+    {0LL, 0x0ull, 0, false, "0", 1},
+    {0LL, 0x0ull, -2, true, "-0.00", 1},
+    {0LL, 0x1ull, 0, false, "1", 1},
+    {0LL, 0x3e7ull, 0, false, "999", 3},
+    {0LL, 0x3e8ull, 0, false, "1000", 4},
+    {1LL, 0x0ull, 0, false, "18446744073709551616", 20},
+    // 2^128 - 1: the five dropped digits 11455 round down.
+    {-1LL, 0xffffffffffffffffull, 0, false,
+     "3.402823669209384634633746074317682E+38", 39},
+    // A 35th digit of 5 rounds up (half-even would keep ...234).
+    {0x260b05ffbe7fcLL, 0xb117a024f1e2df79ull, 0, false,
+     "1.234567890123456789012345678901235E+34", 35},
+    {0x260b05ffbe7fcLL, 0xb117a024f1e2df79ull, -3, true,
+     "-12345678901234567890123456789012.35", 35},
+    // Negative high parts count by their bits.
+    {-2LL, 0x5ull, 0, false, "3.402823669209384634264811192843491E+38", 39},
+    {LLONG_MIN, 0x0ull, -10, true, "-17014118346046923173168730371.58841", 39},
+    // The largest coefficient of the managed runtime's decimal.
+    {0xffffffffLL, 0xffffffffffffffffull, 0, false,
+     "79228162514264337593543950335", 29},
+    {0xffffffffLL, 0xffffffffffffffffull, -28, true,
+     "-7.9228162514264337593543950335", 29},
+    {0LL, 0x1ull, 6144, false, "1.000000000000000000000000000000000E+6144", 1},
+    {0LL, 0x1ull, 6145, false, "Infinity", 1},
+    {0LL, 0x1ull, -6176, false, "1E-6176", 1},
+    {0LL, 0x1ull, -6177, false, "0E-6176", 1},
+    {0LL, 0x5ull, -6177, true, "-1E-6176", 1},
+    // Exponents at the ends of int give the infinity or zero of the value.
+    {0LL, 0x0ull, INT_MAX, false, "0E+6111", 1},
+    {0LL, 0x1ull, INT_MAX, false, "Infinity", 1},
+    {-1LL, 0xffffffffffffffffull, INT_MAX, true, "-Infinity", 39},
+    {-1LL, 0xffffffffffffffffull, INT_MAX - 30, false, "Infinity", 39},
+    {0LL, 0x1ull, INT_MIN, false, "0E-6176", 1},
+    {-1LL, 0xffffffffffffffffull, INT_MIN, true, "-0E-6176", 39},
+    {0LL, 0x0ull, INT_MIN, true, "-0E-6176", 1},
+};
+
+TEST(MakeDecimal128Test, MatchesPython) {
+  SigfpeCounter sigfpe;
+  for (const MakeCase& c : kMakeCases) {
+    SCOPED_TRACE(c.value);
+    const decimal128 value = make_decimal128(c.high, c.low, c.exponent, c.sign);
+    EXPECT_EQ(Text(_DecNumber(value)), c.value);
+  }
+  EXPECT_EQ(sigfpe.count(), 0);
+}
+
+TEST(MakeDecimal128Test, WorkingNumberFromCoefficient) {
+  for (const MakeCase& c : kMakeCases) {
+    SCOPED_TRACE(c.value);
+    const _DecNumber number(c.high, c.low, c.exponent, c.sign);
+    EXPECT_EQ(number.digits, c.digits);
+    EXPECT_EQ(number.exponent, c.exponent);
+    EXPECT_EQ(number.bits, c.sign ? DECNEG : 0);
+    EXPECT_EQ(number.lsu[13], 0);
+    EXPECT_EQ(number.lsu[14], 0);
+  }
+  const _DecNumber thousand(0LL, 1000ull, 0, false);
+  EXPECT_EQ(thousand.lsu[0], 0);
+  EXPECT_EQ(thousand.lsu[1], 1);
+  const _DecNumber all_ones(-1LL, ~0ull, 5, true);
+  EXPECT_EQ(Text(all_ones), "-3.40282366920938463463374607431768211455E+43");
+}
+
+TEST(MakeDecimal128Test, SetCoefficientKeepsTheFlags) {
+  _DecNumber number = Number("-7E-3");
+  number.lsu[10] = 123;
+  _SetCoefficient128(number, 0, 123456);
+  EXPECT_EQ(Text(number), "-123456");
+  EXPECT_EQ(number.lsu[10], 0);
+}
+
+struct PartsCase {
+  const char* value;
+  unsigned long high;
+  unsigned long long low;
+  unsigned char scale;
+  unsigned char sign;
+};
+
+TEST(ToDecimalTest, MatchesPython) {
+  // Coefficient, negated exponent and sign from python3's
+  // Decimal(value).as_tuple(); a positive exponent multiplied out.
+  const PartsCase cases[] = {
+      {"-123.45", 0x0ul, 0x3039ull, 2, 0x80},
+      {"2.0", 0x0ul, 0x14ull, 1, 0x0},
+      {"18446744073709551616", 0x1ul, 0x0ull, 0, 0x0},
+      {"79228162514264337593543950335", 0xfffffffful, 0xffffffffffffffffull,
+       0, 0x0},
+      {"-0", 0x0ul, 0x0ull, 0, 0x80},
+      {"0.00", 0x0ul, 0x0ull, 2, 0x0},
+      {"-0E-7", 0x0ul, 0x0ull, 7, 0x80},
+      {"1E-29", 0x0ul, 0x1ull, 29, 0x0},
+      {"12E+2", 0x0ul, 0x4b0ull, 0, 0x0},
+      {"-7922816251426433759354395033E+1", 0xfffffffful,
+       0xfffffffffffffffaull, 0, 0x80},
+      {"1E-255", 0x0ul, 0x1ull, 255, 0x0},
+      {"-7.9228162514264337593543950335", 0xfffffffful, 0xffffffffffffffffull,
+       28, 0x80},
+      {"0E+50", 0x0ul, 0x0ull, 0, 0x0},
+      {"123456789012345678901234567E-255", 0x661efdul, 0xf158f2a82c9f4b87ull,
+       255, 0x0},
+      {"4294967296.0000000000", 0x2ul, 0x540be40000000000ull, 10, 0x0},
+  };
+  SigfpeCounter sigfpe;
+  for (const PartsCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    unsigned long high = 99;
+    unsigned long long low = 99;
+    unsigned char scale = 99;
+    unsigned char sign = 99;
+    _ToDECIMAL(high, low, scale, sign, Number(c.value));
+    EXPECT_EQ(high, c.high);
+    EXPECT_EQ(low, c.low);
+    EXPECT_EQ(scale, c.scale);
+    EXPECT_EQ(sign, c.sign);
+  }
+  EXPECT_EQ(sigfpe.count(), 0);
+}
+
+// The road of a managed decimal: parts to decimal128 and back.
+TEST(ToDecimalTest, RoundTripsThroughDecimal128) {
+  const unsigned long highs[] = {0ul, 1ul, 0x80000000ul, 0xfffffffful};
+  const unsigned long long lows[] = {0ull, 1ull, 0x8000000000000000ull,
+                                     0x0123456789abcdefull, ~0ull};
+  for (unsigned long high : highs) {
+    for (unsigned long long low : lows) {
+      for (int scale : {0, 1, 17, 28, 255}) {
+        for (bool negative : {false, true}) {
+          const decimal128 value = make_decimal128(
+              static_cast<long long>(high), low, -scale, negative);
+          unsigned long high_out = 0;
+          unsigned long long low_out = 0;
+          unsigned char scale_out = 0;
+          unsigned char sign_out = 0;
+          _ToDECIMAL(high_out, low_out, scale_out, sign_out, _DecNumber(value));
+          EXPECT_EQ(high_out, high);
+          EXPECT_EQ(low_out, low);
+          EXPECT_EQ(scale_out, scale);
+          EXPECT_EQ(sign_out, negative ? 0x80 : 0);
+        }
+      }
+    }
+  }
+}
+
+enum class Failure { kOverflow, kOutOfRange };
+
+struct FailureCase {
+  const char* value;
+  Failure failure;
+  bool low_written;
+  unsigned long long low = 0;  // when written
+};
+
+TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
+  const FailureCase cases[] = {
+      // 97 to 128 bits: the low part is written, then the overflow thrown.
+      {"79228162514264337593543950336", Failure::kOverflow, true, 0x0ull},
+      {"7922816251426433759354395034E+1", Failure::kOverflow, true, 0x4ull},
+      {"-340282366920938463463374607431768211455", Failure::kOverflow, true,
+       0xffffffffffffffffull},
+      // Nothing is written in every other case.
+      {"340282366920938463463374607431768211456", Failure::kOutOfRange, false},
+      {"1E+29", Failure::kOverflow, false},
+      {"-1E+999999999", Failure::kOverflow, false},
+      {"Infinity", Failure::kOverflow, false},
+      {"-Infinity", Failure::kOverflow, false},
+      {"NaN", Failure::kOutOfRange, false},
+      {"-NaN5", Failure::kOutOfRange, false},
+      {"1E-256", Failure::kOutOfRange, false},
+      {"0E-256", Failure::kOutOfRange, false},
+  };
+  SigfpeCounter sigfpe;
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.value);
+    unsigned long high = 99;
+    unsigned long long low = 99;
+    unsigned char scale = 99;
+    unsigned char sign = 99;
+    const _DecNumber value = Number(c.value);
+    if (c.failure == Failure::kOverflow) {
+      try {
+        _ToDECIMAL(high, low, scale, sign, value);
+        ADD_FAILURE() << "no exception";
+      } catch (const std::overflow_error& error) {
+        EXPECT_STREQ(error.what(), "bitset overflow");
+      }
+    } else {
+      try {
+        _ToDECIMAL(high, low, scale, sign, value);
+        ADD_FAILURE() << "no exception";
+      } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "invalid bitset position");
+      }
+    }
+    EXPECT_EQ(low, c.low_written ? c.low : 99);
+    EXPECT_EQ(high, 99u);
+    EXPECT_EQ(scale, 99);
+    EXPECT_EQ(sign, 99);
+  }
+  EXPECT_EQ(sigfpe.count(), 0);
+}
+
+// A signalling NaN makes the first halving an invalid operation, which the
+// working context traps; when the handler returns, it runs on as a quiet NaN.
+TEST(ToDecimalTest, SignallingNanRaisesSigfpe) {
+  SigfpeCounter sigfpe;
+  unsigned long high = 0;
+  unsigned long long low = 0;
+  unsigned char scale = 0;
+  unsigned char sign = 0;
+  EXPECT_THROW(_ToDECIMAL(high, low, scale, sign, Number("sNaN")),
+               std::out_of_range);
+  EXPECT_EQ(sigfpe.count(), 1);
+}
+
+}  // namespace
