@@ -32,17 +32,35 @@ struct _ContextBase : decContext {
   bool _Flag;
 };
 
-// decNumber's base context: 9 digits, exponents within +-999999999,
-// half-up rounding, DEC_Errors trapped, no clamping.
+// decNumber's base context (decContextDefault with DEC_INIT_BASE): 9
+// digits, exponents within +-999999999, half-up rounding, DEC_Errors
+// trapped, no clamping. Built inline, as every decimal operation builds one.
 struct _ContextDefault : _ContextBase {
-  _ContextDefault();
+  _ContextDefault() {
+    digits = 9;
+    emax = DEC_MAX_EMAX;
+    emin = DEC_MIN_EMIN;
+    round = DEC_ROUND_HALF_UP;
+    traps = DEC_Errors;
+    status = 0;
+    clamp = 0;
+  }
   ~_ContextDefault() override = default;
 };
 
-// The decimal128 context (34 digits, exponents -6143 to 6144, clamped) with
+// decNumber's decimal128 context (decContextDefault with
+// DEC_INIT_DECIMAL128: 34 digits, exponents -6143 to 6144, clamped) with
 // half-up rounding in place of half-even, and nothing trapped.
 struct _Context128 : _ContextBase {
-  _Context128();
+  _Context128() {
+    digits = 34;
+    emax = 6144;
+    emin = -6143;
+    round = DEC_ROUND_HALF_UP;
+    traps = 0;
+    status = 0;
+    clamp = 1;
+  }
   ~_Context128() override = default;
 };
 

@@ -29,6 +29,15 @@ unsigned long long Magnitude(long long value) {
                    : static_cast<unsigned long long>(value);
 }
 
+// -1, 0 or 1 as `left` is below, equal to or above `right`; neither may be
+// a NaN (decNumber would signal an invalid operation for a signalling one).
+_DecNumber Compare(const _DecNumber& left, const _DecNumber& right) {
+  _ContextDefault context;
+  _DecNumber result;
+  decNumberCompare(&result, &left, &right, &context);
+  return result;
+}
+
 }  // namespace
 
 _DecNumber::_DecNumber(int _Value) : _DecNumber(static_cast<long long>(_Value)) {}
@@ -43,19 +52,13 @@ _DecNumber::_DecNumber(unsigned long long _Value) : _DecNumber() {
 }
 
 bool operator==(const _DecNumber& _Left, const _DecNumber& _Right) {
-  if (_Left._IsNan() || _Right._IsNan()) return false;
-  _ContextDefault context;
-  _DecNumber result;
-  decNumberCompare(&result, &_Left, &_Right, &context);
-  return result._IsZero();
+  return !_Left._IsNan() && !_Right._IsNan() &&
+         Compare(_Left, _Right)._IsZero();
 }
 
 bool operator<=(const _DecNumber& _Left, const _DecNumber& _Right) {
-  if (_Left._IsNan() || _Right._IsNan()) return false;
-  _ContextDefault context;
-  _DecNumber result;
-  decNumberCompare(&result, &_Left, &_Right, &context);
-  return result._IsNegativeOrZero();
+  return !_Left._IsNan() && !_Right._IsNan() &&
+         Compare(_Left, _Right)._IsNegativeOrZero();
 }
 
 long long _DecNumber::_ToLongLong() const {

@@ -38,6 +38,27 @@ TEST(ContextTest, Context128IsDecimal128ContextRoundingHalfUp) {
   EXPECT_TRUE(context._Flag);
 }
 
+void ExpectSameContext(const decContext& actual, const decContext& expected) {
+  EXPECT_EQ(actual.digits, expected.digits);
+  EXPECT_EQ(actual.emax, expected.emax);
+  EXPECT_EQ(actual.emin, expected.emin);
+  EXPECT_EQ(actual.round, expected.round);
+  EXPECT_EQ(actual.traps, expected.traps);
+  EXPECT_EQ(actual.status, expected.status);
+  EXPECT_EQ(actual.clamp, expected.clamp);
+}
+
+TEST(ContextTest, MatchDecNumbersOwnDefaults) {
+  decContext base;
+  decContextDefault(&base, DEC_INIT_BASE);
+  ExpectSameContext(_ContextDefault(), base);
+
+  decContext wide;
+  decContextDefault(&wide, DEC_INIT_DECIMAL128);
+  wide.round = DEC_ROUND_HALF_UP;
+  ExpectSameContext(_Context128(), wide);
+}
+
 TEST(ContextTest, DestroysThroughTheBase) {
   std::unique_ptr<_ContextBase> context = std::make_unique<_Context128>();
   EXPECT_EQ(context->digits, 34);

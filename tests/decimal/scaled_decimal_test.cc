@@ -104,6 +104,20 @@ TEST(MakeDecimal128Test, SetCoefficientKeepsTheFlags) {
   EXPECT_EQ(number.lsu[10], 0);
 }
 
+// The four outputs of _ToDECIMAL, filled with a mark that shows which of
+// them a failing call has written.
+struct Parts {
+  static constexpr unsigned char kUnwritten = 99;
+  unsigned long high = kUnwritten;
+  unsigned long long low = kUnwritten;
+  unsigned char scale = kUnwritten;
+  unsigned char sign = kUnwritten;
+
+  void From(const _DecNumber& value) {
+    _ToDECIMAL(high, low, scale, sign, value);
+  }
+};
+
 struct PartsCase {
   const char* value;
   unsigned long high;
@@ -139,15 +153,12 @@ TEST(ToDecimalTest, MatchesPython) {
   SigfpeCounter sigfpe;
   for (const PartsCase& c : cases) {
     SCOPED_TRACE(c.value);
-    unsigned long high = 99;
-    unsigned long long low = 99;
-    unsigned char scale = 99;
-    unsigned char sign = 99;
-    _ToDECIMAL(high, low, scale, sign, Number(c.value));
-    EXPECT_EQ(high, c.high);
-    EXPECT_EQ(low, c.low);
-    EXPECT_EQ(scale, c.scale);
-    EXPECT_EQ(sign, c.sign);
+    Parts parts;
+    parts.From(Number(c.value));
+    EXPECT_EQ(parts.high, c.high);
+    EXPECT_EQ(parts.low, c.low);
+    EXPECT_EQ(parts.scale, c.scale);
+    EXPECT_EQ(parts.sign, c.sign);
   }
   EXPECT_EQ(sigfpe.count(), 0);
 }
@@ -163,15 +174,12 @@ TEST(ToDecimalTest, RoundTripsThroughDecimal128) {
         for (bool negative : {false, true}) {
           const decimal128 value = make_decimal128(
               static_cast<long long>(high), low, -scale, negative);
-          unsigned long high_out = 0;
-          unsigned long long low_out = 0;
-          unsigned char scale_out = 0;
-          unsigned char sign_out = 0;
-          _ToDECIMAL(high_out, low_out, scale_out, sign_out, _DecNumber(value));
-          EXPECT_EQ(high_out, high);
-          EXPECT_EQ(low_out, low);
-          EXPECT_EQ(scale_out, scale);
-          EXPECT_EQ(sign_out, negative ? 0x80 : 0);
+          Parts parts;
+          parts.From(_DecNumber(value));
+          EXPECT_EQ(parts.high, high);
+          EXPECT_EQ(parts.low, low);
+          EXPECT_EQ(parts.scale, scale);
+          EXPECT_EQ(parts.sign, negative ? 0x80 : 0);
         }
       }
     }
@@ -208,30 +216,22 @@ TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
   SigfpeCounter sigfpe;
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.value);
-    unsigned long high = 99;
-    unsigned long long low = 99;
-    unsigned char scale = 99;
-    unsigned char sign = 99;
+    Parts parts;
     const _DecNumber value = Number(c.value);
-    if (c.failure == Failure::kOverflow) {
-      try {
-        _ToDECIMAL(high, low, scale, sign, value);
-        ADD_FAILURE() << "no exception";
-      } catch (const std::overflow_error& error) {
-        EXPECT_STREQ(error.what(), "bitset overflow");
-      }
-    } else {
-      try {
-        _ToDECIMAL(high, low, scale, sign, value);
-        ADD_FAILURE() << "no exception";
-      } catch (const std::out_of_range& error) {
-        EXPECT_STREQ(error.what(), "invalid bitset position");
-      }
+    try {
+      parts.From(value);
+      ADD_FAILURE() << "no exception";
+    } catch (const std::overflow_error& error) {
+      EXPECT_EQ(c.failure, Failure::kOverflow);
+      EXPECT_STREQ(error.what(), "bitset overflow");
+    } catch (const std::out_of_range& error) {
+      EXPECT_EQ(c.failure, Failure::kOutOfRange);
+      EXPECT_STREQ(error.what(), "invalid bitset position");
     }
-    EXPECT_EQ(low, c.low_written ? c.low : 99);
-    EXPECT_EQ(high, 99u);
-    EXPECT_EQ(scale, 99);
-    EXPECT_EQ(sign, 99);
+    EXPECT_EQ(parts.low, c.low_written ? c.low : Parts::kUnwritten);
+    EXPECT_EQ(parts.high, Parts::kUnwritten);
+    EXPECT_EQ(parts.scale, Parts::kUnwritten);
+    EXPECT_EQ(parts.sign, Parts::kUnwritten);
   }
   EXPECT_EQ(sigfpe.count(), 0);
 }
@@ -240,12 +240,8 @@ TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
 // working context traps; when the handler returns, it runs on as a quiet NaN.
 TEST(ToDecimalTest, SignallingNanRaisesSigfpe) {
   SigfpeCounter sigfpe;
-  unsigned long high = 0;
-  unsigned long long low = 0;
-  unsigned char scale = 0;
-  unsigned char sign = 0;
-  EXPECT_THROW(_ToDECIMAL(high, low, scale, sign, Number("sNaN")),
-               std::out_of_range);
+  Parts parts;
+  EXPECT_THROW(parts.From(Number("sNaN")), std::out_of_range);
   EXPECT_EQ(sigfpe.count(), 1);
 }
 
