@@ -204,6 +204,10 @@ TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
        0xffffffffffffffffull},
       // Nothing is written in every other case.
       {"340282366920938463463374607431768211456", Failure::kOutOfRange, false},
+      // Its first products pass 45 digits and are cut toward zero, but the
+      // value lies far above 2^128 and still reaches the 129th bit.
+      {"999999999999999999999999999999999999999999999", Failure::kOutOfRange,
+       false},
       {"1E+29", Failure::kOverflow, false},
       {"-1E+999999999", Failure::kOverflow, false},
       {"Infinity", Failure::kOverflow, false},
