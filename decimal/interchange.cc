@@ -2,25 +2,31 @@
 
 #include "decimal/dpd_codec.h"
 
+namespace pelvane::decimal_internal {
+
+// The decoders write only the units the coefficient needs; the +0 the
+// number starts from leaves the rest zero.
+void DecodeDpd32(const unsigned char* encoding,
+                 std::decimal::_DecNumber* number) {
+  DpdToNumber32(encoding, number);
+}
+
+void DecodeDpd64(const unsigned char* encoding,
+                 std::decimal::_DecNumber* number) {
+  DpdToNumber64(encoding, number);
+}
+
+void DecodeDpd128(const unsigned char* encoding,
+                  std::decimal::_DecNumber* number) {
+  DpdToNumber128(encoding, number);
+}
+
+}  // namespace pelvane::decimal_internal
+
 namespace std::decimal {
 inline namespace pelvane {
 
 namespace codec = ::pelvane::decimal_internal;
-
-// The decoders write only the units the coefficient needs; starting from
-// +0 leaves the rest zero.
-_DecNumber::_DecNumber(_DecBase<_FmtTraits<decimal32>> _Value) : _DecNumber() {
-  codec::DpdToNumber32(_Value._Bytes, this);
-}
-
-_DecNumber::_DecNumber(_DecBase<_FmtTraits<decimal64>> _Value) : _DecNumber() {
-  codec::DpdToNumber64(_Value._Bytes, this);
-}
-
-_DecNumber::_DecNumber(_DecBase<_FmtTraits<decimal128>> _Value)
-    : _DecNumber() {
-  codec::DpdToNumber128(_Value._Bytes, this);
-}
 
 decimal32* _DecNumber::_ToDecimal32(decimal32* _Dest,
                                     _ContextBase* _Context) const {

@@ -90,6 +90,43 @@ class decimal128 : public _DecBase<_FmtTraits<decimal128>> {
   decimal128(const _DecNumber& _Number);
 };
 
+}  // namespace pelvane
+}  // namespace std::decimal
+
+namespace pelvane::decimal_internal {
+
+// Decode an encoding (least significant byte first) into a working number
+// that holds +0, as decNumber decodes it.
+void DecodeDpd32(const unsigned char* _Encoding,
+                 std::decimal::_DecNumber* _Number);
+void DecodeDpd64(const unsigned char* _Encoding,
+                 std::decimal::_DecNumber* _Number);
+void DecodeDpd128(const unsigned char* _Encoding,
+                  std::decimal::_DecNumber* _Number);
+
+}  // namespace pelvane::decimal_internal
+
+namespace std::decimal {
+inline namespace pelvane {
+
+// The decoding constructors are inline so that the value's bytes reach the
+// decoder from memory as the caller holds them: spilled from registers in
+// two halves, they would stall the decoder's single 16-byte load.
+inline _DecNumber::_DecNumber(_DecBase<_FmtTraits<decimal32>> _Value)
+    : _DecNumber() {
+  ::pelvane::decimal_internal::DecodeDpd32(_Value._Bytes, this);
+}
+
+inline _DecNumber::_DecNumber(_DecBase<_FmtTraits<decimal64>> _Value)
+    : _DecNumber() {
+  ::pelvane::decimal_internal::DecodeDpd64(_Value._Bytes, this);
+}
+
+inline _DecNumber::_DecNumber(_DecBase<_FmtTraits<decimal128>> _Value)
+    : _DecNumber() {
+  ::pelvane::decimal_internal::DecodeDpd128(_Value._Bytes, this);
+}
+
 static_assert(sizeof(decimal32) == 4 && sizeof(decimal64) == 8 &&
               sizeof(decimal128) == 16);
 
