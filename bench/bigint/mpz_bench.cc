@@ -1,10 +1,12 @@
 // MPZ's byte and text forms against the GMP calls they wrap, on integers of
 // 128, 1024 and 65536 bits.
 //
-// Each baseline makes the same GMP calls into memory it owns: the caller of
-// raw GMP sizes and provides its buffer too, so what the ratio shows is what
-// MPZ adds around GMP (a fresh std::string or std::vector per call, trimming,
-// the object's own integer).
+// Each baseline makes the GMP calls that the operation is defined by, sizing
+// included, into a buffer it keeps from one iteration to the next; so the
+// ratio shows what MPZ adds around GMP, chiefly the fresh std::string or
+// std::vector that it returns. GetBytes exports whole limbs where the
+// definition names one-byte words, which GMP serves far more slowly; a
+// report-only ratio sets it beside the limb-word export as well.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -63,6 +65,7 @@ void BM_GmpGetStr(benchmark::State& state) {
   const SampleInteger value(static_cast<int>(state.range(0)));
   std::vector<char> buffer(mpz_sizeinbase(value.get(), 36) + 2);
   for (auto _ : state) {
+    benchmark::DoNotOptimize(mpz_sizeinbase(value.get(), 36));
     mpz_get_str(buffer.data(), 36, value.get());
     benchmark::DoNotOptimize(buffer.data());
     benchmark::DoNotOptimize(std::strlen(buffer.data()));
@@ -79,16 +82,22 @@ void BM_MpzGetBytes(benchmark::State& state) {
   SetBytesProcessed(state);
 }
 
-void BM_GmpExport(benchmark::State& state) {
+void Export(benchmark::State& state, size_t word_size) {
   const SampleInteger value(static_cast<int>(state.range(0)));
   std::vector<unsigned char> buffer(state.range(0) / 8);
   for (auto _ : state) {
+    benchmark::DoNotOptimize(mpz_sizeinbase(value.get(), 2));
     size_t count = 0;
-    mpz_export(buffer.data(), &count, -1, 1, 0, 0, value.get());
+    mpz_export(buffer.data(), &count, -1, word_size, -1, 0, value.get());
     benchmark::DoNotOptimize(buffer.data());
     benchmark::DoNotOptimize(count);
   }
   SetBytesProcessed(state);
+}
+
+void BM_GmpExport(benchmark::State& state) { Export(state, 1); }
+void BM_GmpExportLimbs(benchmark::State& state) {
+  Export(state, sizeof(mp_limb_t));
 }
 
 void BM_MpzFromBytes(benchmark::State& state) {
@@ -118,12 +127,15 @@ BENCHMARK(BM_MpzToString)->Arg(128)->Arg(1024)->Arg(65536);
 BENCHMARK(BM_GmpGetStr)->Arg(128)->Arg(1024)->Arg(65536);
 BENCHMARK(BM_MpzGetBytes)->Arg(128)->Arg(1024)->Arg(65536);
 BENCHMARK(BM_GmpExport)->Arg(128)->Arg(1024)->Arg(65536);
+BENCHMARK(BM_GmpExportLimbs)->Arg(128)->Arg(1024)->Arg(65536);
 BENCHMARK(BM_MpzFromBytes)->Arg(128)->Arg(1024)->Arg(65536);
 BENCHMARK(BM_GmpImport)->Arg(128)->Arg(1024)->Arg(65536);
 
-#define MPZ_RATIO(what, subject, baseline, bits)                        \
-  PELVANE_RATIO("MPZ " what " vs GMP, " #bits " bits",                  \
-                "BM_" subject "/" #bits, "BM_" baseline "/" #bits, 1.2)
+#define MPZ_RATIO_TARGET(what, subject, baseline, bits, target)  \
+  PELVANE_RATIO("MPZ " what " vs GMP, " #bits " bits",          \
+                "BM_" subject "/" #bits, "BM_" baseline "/" #bits, target)
+#define MPZ_RATIO(what, subject, baseline, bits) \
+  MPZ_RATIO_TARGET(what, subject, baseline, bits, 1.2)
 
 MPZ_RATIO("ToString", "MpzToString", "GmpGetStr", 128);
 MPZ_RATIO("ToString", "MpzToString", "GmpGetStr", 1024);
@@ -134,5 +146,8 @@ MPZ_RATIO("GetBytes", "MpzGetBytes", "GmpExport", 65536);
 MPZ_RATIO("byte constructor", "MpzFromBytes", "GmpImport", 128);
 MPZ_RATIO("byte constructor", "MpzFromBytes", "GmpImport", 1024);
 MPZ_RATIO("byte constructor", "MpzFromBytes", "GmpImport", 65536);
+MPZ_RATIO_TARGET("GetBytes (limb words)", "MpzGetBytes", "GmpExportLimbs", 128, 0);
+MPZ_RATIO_TARGET("GetBytes (limb words)", "MpzGetBytes", "GmpExportLimbs", 1024, 0);
+MPZ_RATIO_TARGET("GetBytes (limb words)", "MpzGetBytes", "GmpExportLimbs", 65536, 0);
 
 }  // namespace
