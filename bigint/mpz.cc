@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <stdexcept>
-#include <utility>
 
 namespace {
 
@@ -29,7 +28,8 @@ MPZ::MPZ() { mpz_init(value_); }
 
 MPZ::MPZ(const MPZ& other) { mpz_init_set(value_, other.value_); }
 
-// mpz_init allocates nothing, so the source is left a valid 0 at no cost.
+// mpz_init allocates nothing (GMP 6.2 on), so leaving the source a valid 0
+// costs no more than stealing its storage.
 MPZ::MPZ(MPZ&& other) noexcept {
   mpz_init(value_);
   mpz_swap(value_, other.value_);
