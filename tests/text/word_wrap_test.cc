@@ -39,6 +39,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Returned untouched: line breaks, leading and trailing space kept.
         WrapCase{" two\nlines \t", 12, {" two\nlines \t"}},
         WrapCase{"exactly10!", 10, {"exactly10!"}},
+        // Even white space alone: a text that fits is never read as words.
+        WrapCase{" \t\n ", 4, {" \t\n "}},
         // A negative length is a huge unsigned one.
         WrapCase{"a b c", -1, {"a b c"}}));
 
