@@ -1,24 +1,58 @@
 #include "text/case_map.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
-// A plain table loop: the compiler keeps it tight, and it is the whole cost
-// of a case mapping.
-void MapBytes(std::string& s, const case_map_internal::CaseTable& table) {
-  for (char& c : s) {
-    c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+using case_map_internal::CaseRun;
+using case_map_internal::kCaseRuns;
+
+// Maps every byte of `data` to upper (or lower) case. The table of
+// case_map.h is the definition; the block path computes the same mapping
+// from the same runs of pairs, 16 bytes at a time: a byte inside a run moves
+// by that run's distance to its counterpart, every other byte stays.
+template <bool kUpper>
+void MapCase(char* data, std::size_t size) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; size - i >= 16; i += 16) {
+    const __m128i bytes =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i));
+    __m128i distance = _mm_setzero_si128();
+    for (const CaseRun& run : kCaseRuns) {
+      const unsigned char from = kUpper ? run.lower_first : run.upper_first;
+      const unsigned char to = kUpper ? run.upper_first : run.lower_first;
+      // Unsigned `byte - from < count`, with signed compares: adding
+      // 0x80 - from moves the run to start at -128.
+      const __m128i moved =
+          _mm_add_epi8(bytes, _mm_set1_epi8(static_cast<char>(0x80 - from)));
+      const __m128i inside = _mm_cmplt_epi8(
+          moved, _mm_set1_epi8(static_cast<char>(run.count - 128)));
+      distance = _mm_or_si128(
+          distance, _mm_and_si128(inside, _mm_set1_epi8(static_cast<char>(from - to))));
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(data + i),
+                     _mm_sub_epi8(bytes, distance));
+  }
+#endif
+  const auto& table =
+      kUpper ? case_map_internal::kToUpper : case_map_internal::kToLower;
+  for (; i < size; ++i) {
+    data[i] = static_cast<char>(table[static_cast<unsigned char>(data[i])]);
   }
 }
 
 }  // namespace
 
 std::string& upper(std::string& s) {
-  MapBytes(s, case_map_internal::kToUpper);
+  MapCase<true>(s.data(), s.size());
   return s;
 }
 
 std::string& lower(std::string& s) {
-  MapBytes(s, case_map_internal::kToLower);
+  MapCase<false>(s.data(), s.size());
   return s;
 }
 

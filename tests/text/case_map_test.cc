@@ -1,5 +1,6 @@
 #include "text/case_map.h"
 
+#include <random>
 #include <string>
 
 #include "gtest/gtest.h"
@@ -50,6 +51,27 @@ TEST(CaseMapTest, StringFormsOverEveryByte) {
   EXPECT_EQ(::toupper(all), upper_all);
   EXPECT_EQ(::tolower(all), lower_all);
   EXPECT_EQ(all, AllBytes());  // the copying forms leave their argument
+}
+
+// The block path over every length and alignment against the byte table.
+TEST(CaseMapTest, StringFormsAgreeWithTheByteTableAtAnyLength) {
+  std::mt19937 rng(3);
+  for (std::size_t length = 0; length < 100; ++length) {
+    std::string text(length, '\0');
+    for (char& c : text) c = static_cast<char>(rng());
+    for (std::size_t start = 0; start <= 3 && start <= length; ++start) {
+      std::string up = text.substr(start);
+      std::string down = up;
+      upper(up);
+      lower(down);
+      for (std::size_t i = start; i < length; ++i) {
+        ASSERT_EQ(static_cast<unsigned char>(up[i - start]),
+                  kExpectedUpper[static_cast<unsigned char>(text[i])]);
+        ASSERT_EQ(static_cast<unsigned char>(down[i - start]),
+                  kExpectedLower[static_cast<unsigned char>(text[i])]);
+      }
+    }
+  }
 }
 
 TEST(CaseMapTest, MakeLowerChangesOnlyAsciiCapitals) {
