@@ -13,22 +13,6 @@ namespace {
 
 constexpr int kSize = 1 << 20;
 
-// A table built here, independently of the library's: Windows-1252 upper
-// case, as a caller would write it by hand.
-std::array<unsigned char, 256> HandUpperTable() {
-  std::array<unsigned char, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    const bool lower_letter = (b >= 'a' && b <= 'z') ||
-                              (b >= 0xE0 && b <= 0xFE && b != 0xF7);
-    table[b] = static_cast<unsigned char>(lower_letter ? b - 0x20 : b);
-  }
-  table[0x9A] = 0x8A;
-  table[0x9C] = 0x8C;
-  table[0x9E] = 0x8E;
-  table[0xFF] = 0x9F;
-  return table;
-}
-
 void BM_Upper(benchmark::State& state) {
   std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
@@ -51,7 +35,7 @@ BENCHMARK(BM_Lower)->Arg(kSize);
 
 void BM_HandTableTransform(benchmark::State& state) {
   std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
-  const std::array<unsigned char, 256> table = HandUpperTable();
+  const std::array<unsigned char, 256> table = text_bench::HandCaseTable(true);
   for (auto _ : state) {
     for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
     benchmark::DoNotOptimize(text.data());

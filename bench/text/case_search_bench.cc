@@ -30,20 +30,6 @@ SearchInput MakeInput(std::size_t size) {
   return in;
 }
 
-std::array<unsigned char, 256> HandLowerTable() {
-  std::array<unsigned char, 256> table{};
-  for (int b = 0; b < 256; ++b) {
-    const bool upper_letter = (b >= 'A' && b <= 'Z') ||
-                              (b >= 0xC0 && b <= 0xDE && b != 0xD7);
-    table[b] = static_cast<unsigned char>(upper_letter ? b + 0x20 : b);
-  }
-  table[0x8A] = 0x9A;
-  table[0x8C] = 0x9C;
-  table[0x8E] = 0x9E;
-  table[0x9F] = 0xFF;
-  return table;
-}
-
 void BM_FindCaseInsensitive(benchmark::State& state) {
   const SearchInput in = MakeInput(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
@@ -65,7 +51,7 @@ BENCHMARK(BM_FindCounted)->Arg(kSize);
 
 void BM_LoweredCopiesMemmem(benchmark::State& state) {
   const SearchInput in = MakeInput(static_cast<std::size_t>(state.range(0)));
-  const std::array<unsigned char, 256> table = HandLowerTable();
+  const std::array<unsigned char, 256> table = text_bench::HandCaseTable(false);
   std::string text_copy(in.text.size(), '\0');
   std::string needle_copy(in.needle.size(), '\0');
   for (auto _ : state) {
