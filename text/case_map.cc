@@ -31,7 +31,8 @@ void MapCase(char* data, std::size_t size) {
       const __m128i inside = _mm_cmplt_epi8(
           moved, _mm_set1_epi8(static_cast<char>(run.count - 128)));
       distance = _mm_or_si128(
-          distance, _mm_and_si128(inside, _mm_set1_epi8(static_cast<char>(from - to))));
+          distance,
+          _mm_and_si128(inside, _mm_set1_epi8(static_cast<char>(from - to))));
     }
     _mm_storeu_si128(reinterpret_cast<__m128i*>(data + i),
                      _mm_sub_epi8(bytes, distance));

@@ -47,9 +47,11 @@ constexpr CaseTable MakeCaseTable(bool to_upper) {
   for (const CaseRun& run : kCaseRuns) {
     for (int i = 0; i < run.count; ++i) {
       if (to_upper) {
-        table[run.lower_first + i] = static_cast<unsigned char>(run.upper_first + i);
+        table[run.lower_first + i] =
+            static_cast<unsigned char>(run.upper_first + i);
       } else {
-        table[run.upper_first + i] = static_cast<unsigned char>(run.lower_first + i);
+        table[run.upper_first + i] =
+            static_cast<unsigned char>(run.lower_first + i);
       }
     }
   }

@@ -44,8 +44,8 @@ std::size_t FindFolded(const char* text, std::size_t size, const char* needle,
   // A block reads bytes pos .. pos + 15 + needle_size - 1, which stays
   // inside the text while pos + 15 <= last_candidate.
   for (; pos <= last_candidate && last_candidate - pos >= 15; pos += 16) {
-    const __m128i heads = _mm_loadu_si128(
-        reinterpret_cast<const __m128i*>(text + pos));
+    const __m128i heads =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
     const __m128i tails = _mm_loadu_si128(
         reinterpret_cast<const __m128i*>(text + pos + needle_size - 1));
     const __m128i head_match = _mm_or_si128(_mm_cmpeq_epi8(heads, first_lower),
@@ -55,7 +55,8 @@ std::size_t FindFolded(const char* text, std::size_t size, const char* needle,
     unsigned mask = static_cast<unsigned>(
         _mm_movemask_epi8(_mm_and_si128(head_match, tail_match)));
     while (mask != 0) {
-      const std::size_t candidate = pos + static_cast<unsigned>(__builtin_ctz(mask));
+      const std::size_t candidate =
+          pos + static_cast<unsigned>(__builtin_ctz(mask));
       if (EqualFolded(text + candidate, needle, needle_size)) return candidate;
       mask &= mask - 1;
     }

@@ -28,6 +28,4 @@ constexpr int IsDigit(char ch) {
 }
 
 // 1 for an ASCII letter or digit, else 0.
-constexpr int IsLetterOrDigit(char ch) {
-  return IsLetter(ch) | IsDigit(ch);
-}
+constexpr int IsLetterOrDigit(char ch) { return IsLetter(ch) | IsDigit(ch); }

@@ -14,7 +14,8 @@ namespace {
 constexpr int kSize = 1 << 20;
 
 void BM_Upper(benchmark::State& state) {
-  std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  std::string text =
+      text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(upper(text).data());
     benchmark::ClobberMemory();
@@ -24,7 +25,8 @@ void BM_Upper(benchmark::State& state) {
 BENCHMARK(BM_Upper)->Arg(kSize);
 
 void BM_Lower(benchmark::State& state) {
-  std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  std::string text =
+      text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(lower(text).data());
     benchmark::ClobberMemory();
@@ -34,10 +36,13 @@ void BM_Lower(benchmark::State& state) {
 BENCHMARK(BM_Lower)->Arg(kSize);
 
 void BM_HandTableTransform(benchmark::State& state) {
-  std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  std::string text =
+      text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
   const std::array<unsigned char, 256> table = text_bench::HandCaseTable(true);
   for (auto _ : state) {
-    for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    for (char& c : text) {
+      c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+    }
     benchmark::DoNotOptimize(text.data());
     benchmark::ClobberMemory();
   }

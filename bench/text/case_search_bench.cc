@@ -56,10 +56,12 @@ void BM_LoweredCopiesMemmem(benchmark::State& state) {
   std::string needle_copy(in.needle.size(), '\0');
   for (auto _ : state) {
     for (std::size_t i = 0; i < in.text.size(); ++i) {
-      text_copy[i] = static_cast<char>(table[static_cast<unsigned char>(in.text[i])]);
+      text_copy[i] =
+          static_cast<char>(table[static_cast<unsigned char>(in.text[i])]);
     }
     for (std::size_t i = 0; i < in.needle.size(); ++i) {
-      needle_copy[i] = static_cast<char>(table[static_cast<unsigned char>(in.needle[i])]);
+      needle_copy[i] =
+          static_cast<char>(table[static_cast<unsigned char>(in.needle[i])]);
     }
     const void* found = memmem(text_copy.data(), text_copy.size(),
                                needle_copy.data(), needle_copy.size());
@@ -70,8 +72,8 @@ void BM_LoweredCopiesMemmem(benchmark::State& state) {
 BENCHMARK(BM_LoweredCopiesMemmem)->Arg(kSize);
 
 PELVANE_RATIO("find_case_insensitive 16 B in 1 MiB vs lowered memmem",
-              "BM_FindCaseInsensitive/1048576", "BM_LoweredCopiesMemmem/1048576",
-              2.0);
+              "BM_FindCaseInsensitive/1048576",
+              "BM_LoweredCopiesMemmem/1048576", 2.0);
 PELVANE_RATIO("find (counted) 16 B in 1 MiB vs lowered memmem",
               "BM_FindCounted/1048576", "BM_LoweredCopiesMemmem/1048576", 2.0);
 

@@ -16,7 +16,8 @@ namespace {
 constexpr int kSize = 1 << 20;
 
 void BM_ReplaceAll(benchmark::State& state) {
-  const std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  const std::string text =
+      text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
   const std::string match = ", ";
   const std::string with = " ; ";
   std::string s;
@@ -30,7 +31,8 @@ void BM_ReplaceAll(benchmark::State& state) {
 BENCHMARK(BM_ReplaceAll)->Arg(kSize);
 
 void BM_HandReplaceLoop(benchmark::State& state) {
-  const std::string text = text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  const std::string text =
+      text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
   std::string s;
   std::string out;
   for (auto _ : state) {

@@ -8,9 +8,9 @@ namespace {
 
 struct BlankCase {
   std::string text;
-  bool spaces_only;        // allblanks
-  bool spaces_tabs;        // is_blank, IsBlankOrEmpty, the MFC overload
-  bool whitespace;         // IsNullOrWhiteSpace over std::string
+  bool spaces_only;  // allblanks
+  bool spaces_tabs;  // is_blank, IsBlankOrEmpty, the MFC overload
+  bool whitespace;   // IsNullOrWhiteSpace over std::string
 };
 
 const BlankCase kCases[] = {

@@ -13,7 +13,8 @@ TEST(LowerTestTest, EveryPairOfBytes) {
     for (int b = 0; b < 256; ++b) {
       const char l = static_cast<char>(a);
       const char r = static_cast<char>(b);
-      ASSERT_EQ(lower_test(l, r), case_oracle::Lower(l) == case_oracle::Lower(r))
+      ASSERT_EQ(lower_test(l, r),
+                case_oracle::Lower(l) == case_oracle::Lower(r))
           << a << " " << b;
     }
   }
@@ -39,7 +40,8 @@ TEST(EqualTest, Cases) {
       {"a", std::string("a\0", 2), false},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::PrintToString(c.a) + " " + testing::PrintToString(c.b));
+    SCOPED_TRACE(testing::PrintToString(c.a) + " " +
+                 testing::PrintToString(c.b));
     EXPECT_EQ(::equal(c.a, c.b), c.equal);
     EXPECT_EQ(::equal(c.b, c.a), c.equal);
   }
@@ -58,10 +60,10 @@ TEST(CompareTest, Cases) {
       {"a", "B", 1, -1},
       {"abc", "abd", 2, 0},
       {"\xC9", "\xE9", 1, 0},
-      {"\xE9", "a", 1, -1},     // lowered bytes order as signed values
+      {"\xE9", "a", 1, -1},  // lowered bytes order as signed values
       {"a", "\x80", 1, 1},
-      {"\xDF", "\xFF", 1, -1},  // -33 against -1
-      {"\x9F", "\xFE", 1, 1},   // 0x9F lowers to 0xFF: -1 against -2
+      {"\xDF", "\xFF", 1, -1},    // -33 against -1
+      {"\x9F", "\xFE", 1, 1},     // 0x9F lowers to 0xFF: -1 against -2
       {"ab\0c", "AB\0d", 4, -1},  // a NUL ends nothing
       {"ab\0c", "AB\0C", 4, 0},
   };

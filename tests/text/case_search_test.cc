@@ -30,14 +30,15 @@ TEST(FindTest, CountedForm) {
     int result;
   };
   constexpr Case kCases[] = {
-      {"LO", 0, 2, 3},   {"LO", 4, 2, -1},  {"HELLO", 0, 5, 0},
-      {"HELLO", 1, 5, -1}, {"L", 3, 1, 3},  {"LX", 0, 1, 2},
-      {"o", 5, 1, -1},   {"o", 4, 1, 4},    {"", 0, 0, 0},
-      {"", 5, 0, 5},     {"", 6, 0, -1},    {"", 99, 0, -1},
+      {"LO", 0, 2, 3},      {"LO", 4, 2, -1}, {"HELLO", 0, 5, 0},
+      {"HELLO", 1, 5, -1},  {"L", 3, 1, 3},   {"LX", 0, 1, 2},
+      {"o", 5, 1, -1},      {"o", 4, 1, 4},   {"", 0, 0, 0},
+      {"", 5, 0, 5},        {"", 6, 0, -1},   {"", 99, 0, -1},
       {"hellos", 0, 6, -1}, {"x", 99, 1, -1},
   };
   for (const Case& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.what << " " << c.off << " " << c.count);
+    SCOPED_TRACE(testing::Message()
+                 << c.what << " " << c.off << " " << c.count);
     EXPECT_EQ(::find(hello, c.what, c.off, c.count), c.result);
   }
 }
@@ -65,7 +66,9 @@ TEST(FindCaseInsensitiveTest, Cases) {
   EXPECT_EQ(find_case_insensitive(hello, "D", 11), npos);
   EXPECT_EQ(find_case_insensitive(hello, "hello world!", 0), npos);
   EXPECT_EQ(find_case_insensitive("\xE0 \xFF", "\xC0 \x9F", 0), 0u);
-  EXPECT_EQ(find_case_insensitive(std::string("a\0b", 3), std::string("\0B", 2), 0), 1u);
+  EXPECT_EQ(
+      find_case_insensitive(std::string("a\0b", 3), std::string("\0B", 2), 0),
+      1u);
   EXPECT_EQ(find_case_insensitive("", "", 0), npos);
 }
 
@@ -86,10 +89,14 @@ TEST(CaseSearchTest, AgreesWithTheOracleOnRandomTexts) {
     const std::size_t m = rng() % 20;
     if (!text.empty() && rng() % 4 != 0) {
       needle = text.substr(rng() % text.size(), m);
-      for (char& c : needle) if (rng() % 2) c = flip(c);
+      for (char& c : needle) {
+        if (rng() % 2) c = flip(c);
+      }
       if (!needle.empty() && rng() % 3 == 0) needle.back() = 'b';
     } else {
-      for (std::size_t k = 0; k < m; ++k) needle += alphabet[rng() % alphabet.size()];
+      for (std::size_t k = 0; k < m; ++k) {
+        needle += alphabet[rng() % alphabet.size()];
+      }
     }
     for (std::size_t off = 0; off <= text.size() + 1; off += 1 + rng() % 7) {
       SCOPED_TRACE(testing::PrintToString(text) + " " +

@@ -9,13 +9,13 @@ namespace {
 // One class per byte value 0x00-0xFF: 'c' control, 'L' ASCII letter,
 // 'D' ASCII digit, '.' none of them. Written from Python's `string` module.
 constexpr std::string_view kClasses =
-    "cccccccccccccccccccccccccccccccc"  // 0x00
-    "................DDDDDDDDDD......"  // 0x20
-    ".LLLLLLLLLLLLLLLLLLLLLLLLLL....."  // 0x40
-    ".LLLLLLLLLLLLLLLLLLLLLLLLLL....."  // 0x60
-    "................................"  // 0x80
-    "................................"  // 0xA0
-    "................................"  // 0xC0
+    "cccccccccccccccccccccccccccccccc"   // 0x00
+    "................DDDDDDDDDD......"   // 0x20
+    ".LLLLLLLLLLLLLLLLLLLLLLLLLL....."   // 0x40
+    ".LLLLLLLLLLLLLLLLLLLLLLLLLL....."   // 0x60
+    "................................"   // 0x80
+    "................................"   // 0xA0
+    "................................"   // 0xC0
     "................................";  // 0xE0
 
 static_assert(kClasses.size() == 256);

@@ -38,15 +38,15 @@ TEST(ToSingleLineTest, Cases) {
   const Case kCases[] = {
       {"", ' ', true, ""},
       {"a\r\nb", ' ', false, "a b"},
-      {"a\nb", ' ', false, "ab"},             // a lone LF leaves nothing
+      {"a\nb", ' ', false, "ab"},  // a lone LF leaves nothing
       {"  a\r\nb  ", ' ', true, "a b"},
       {"  a\r\nb  ", ' ', false, "  a b  "},
-      {"a\r\nb", '\0', false, "ab"},          // a control replacement goes too
+      {"a\r\nb", '\0', false, "ab"},  // a control replacement goes too
       {"a\r\nb", '\t', false, "ab"},
       {"a\rb\r", ';', false, "a;b;"},
       {std::string("a\0\x01\x1F\x7F\x80 b", 8), '|', false, "a\x7F\x80 b"},
       {"\r\n", ' ', true, ""},
-      {"\t x \t", ' ', true, "x"},           // tabs removed before trimming
+      {"\t x \t", ' ', true, "x"},  // tabs removed before trimming
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::PrintToString(c.in));

@@ -97,7 +97,8 @@ TEST(ReplaceAllTest, AgreesWithTheDefinitionOnRandomTexts) {
     if (match.empty()) match = "a";
     const std::string with = random_text(4);
     std::string s = text;
-    ASSERT_EQ(::replace_all(s, match, with), ReferenceReplace(text, match, with))
+    ASSERT_EQ(::replace_all(s, match, with),
+              ReferenceReplace(text, match, with))
         << testing::PrintToString(text) << " " << testing::PrintToString(match)
         << " " << testing::PrintToString(with);
   }
@@ -108,7 +109,9 @@ TEST(ReplaceCharTest, EveryOccurrenceSizeUnchanged) {
   EXPECT_EQ(&::replace(s, '.', '\0'), &s);
   EXPECT_EQ(s, std::string("a\0b\0\0\0", 6));
   EXPECT_EQ(&::replace_all(s, '\0', '\xE9'), &s);
-  EXPECT_EQ(s, "a\xE9" "b\xE9\xE9\xE9");
+  EXPECT_EQ(s,
+            "a\xE9"
+            "b\xE9\xE9\xE9");
   std::string empty;
   EXPECT_EQ(::replace(empty, 'a', 'b'), "");
   std::string same = "aAa";

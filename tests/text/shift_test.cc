@@ -25,8 +25,8 @@ TEST(ShiftTest, ArrayCopiesTheRunAndLeavesTheRest) {
       {"abcdefgh", 1, 3, -2, "abcdefgh"},  // destination before the start
   };
   for (const ShiftCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.in << " " << c.pos << " " << c.n
-                                    << " " << c.nshift);
+    SCOPED_TRACE(testing::Message()
+                 << c.in << " " << c.pos << " " << c.n << " " << c.nshift);
     char buf[9];
     std::strcpy(buf, c.in);
     shift(buf, c.pos, c.n, c.nshift);
@@ -48,18 +48,18 @@ TEST(ShiftTest, StringPadsCopiesAndMayShorten) {
       {"abc", 0, 2, 5, "abc  ab"},
       {"abcdef", 1, 2, 2, "abcbcf"},
       {"abc", 2, 3, 1, "abcc  "},
-      {"abc", 1, 0, 4, "abc  "},     // grown although nothing is copied
-      {"abcde", 3, 4, -2, "ade"},    // the run lacks two characters
+      {"abc", 1, 0, 4, "abc  "},   // grown although nothing is copied
+      {"abcde", 3, 4, -2, "ade"},  // the run lacks two characters
       {"abcdefgh", 4, 3, -2, "abefgfgh"},
       {"", 0, 2, 1, "   "},
-      {"abc", 1, 2, 0, "abc"},       // no shift
-      {"abc", 1, 2, -2, "abc"},      // destination before the start
-      {"abc", 0, -1, 1, "abc"},      // negative run: nothing, as for arrays
+      {"abc", 1, 2, 0, "abc"},   // no shift
+      {"abc", 1, 2, -2, "abc"},  // destination before the start
+      {"abc", 0, -1, 1, "abc"},  // negative run: nothing, as for arrays
       {"abc", 0, -1, 9, "abc"},
   };
   for (const ShiftCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << c.in << " " << c.pos << " " << c.n
-                                    << " " << c.nshift);
+    SCOPED_TRACE(testing::Message()
+                 << c.in << " " << c.pos << " " << c.n << " " << c.nshift);
     std::string s = c.in;
     EXPECT_EQ(&shift(s, c.pos, c.n, c.nshift), &s);
     EXPECT_EQ(s, c.out);

@@ -59,9 +59,9 @@ TEST(CmpTest, AgreesWithTheEquivalentRuleOnRandomTexts) {
 
 TEST(CmpIgnoreTrailSpacesTest, Examples) {
   constexpr CompareCase kCases[] = {
-      {"", "", true},        {"", "   ", true},      {"ab", "ab   ", true},
-      {" ab", "ab", false},  {"a b", "ab", false},   {"ab\t", "ab", false},
-      {"ab ", "ab  ", true}, {"ab", "abc", false},   {"xb", "ab", false},
+      {"", "", true},        {"", "   ", true},    {"ab", "ab   ", true},
+      {" ab", "ab", false},  {"a b", "ab", false}, {"ab\t", "ab", false},
+      {"ab ", "ab  ", true}, {"ab", "abc", false}, {"xb", "ab", false},
   };
   for (const CompareCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << "«" << c.a << "» «" << c.b << "»");
@@ -72,8 +72,8 @@ TEST(CmpIgnoreTrailSpacesTest, Examples) {
 
 TEST(CmpIgnoreTrailSpacesTest, NulIsAnOrdinaryCharacter) {
   EXPECT_FALSE(cmpIgnoreTrailSpaces(std::string("a\0", 2), "a"));
-  EXPECT_TRUE(cmpIgnoreTrailSpaces(std::string("a\0b ", 4),
-                                   std::string("a\0b", 3)));
+  EXPECT_TRUE(
+      cmpIgnoreTrailSpaces(std::string("a\0b ", 4), std::string("a\0b", 3)));
 }
 
 }  // namespace

@@ -14,10 +14,10 @@ struct LastCase {
 
 TEST(StrlstrTest, RightmostOccurrence) {
   constexpr LastCase kCases[] = {
-      {"abcabc", "bc", 4},  {"aaa", "aa", 1},   {"aaa", "a", 2},
-      {"abc", "abc", 0},    {"abc", "x", -1},   {"abc", "abcd", -1},
-      {"", "a", -1},        {"abab", "ba", 1},  {"a\xE9\xE9", "\xE9", 2},
-      {"abc", "", 3},       {"", "", 0},        {"xAx", "a", -1},
+      {"abcabc", "bc", 4}, {"aaa", "aa", 1},  {"aaa", "a", 2},
+      {"abc", "abc", 0},   {"abc", "x", -1},  {"abc", "abcd", -1},
+      {"", "a", -1},       {"abab", "ba", 1}, {"a\xE9\xE9", "\xE9", 2},
+      {"abc", "", 3},      {"", "", 0},       {"xAx", "a", -1},
   };
   for (const LastCase& c : kCases) {
     SCOPED_TRACE(testing::Message() << "«" << c.text << "» «" << c.sub << "»");

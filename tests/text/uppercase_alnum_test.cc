@@ -30,7 +30,8 @@ TEST(OnlyUppercaseLettersOrDigitsTest, EveryByteValue) {
   std::string all(256, '\0');
   for (int b = 0; b < 256; ++b) all[b] = static_cast<char>(b);
   OnlyUppercaseLettersOrDigits(all);
-  EXPECT_EQ(all, "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  EXPECT_EQ(all,
+            "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRSTUVWXYZ");
 }
 
 }  // namespace
