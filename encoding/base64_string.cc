@@ -1,5 +1,6 @@
-// The string forms of base64: the stream forms' rules over strings, appending
-// one character at a time.
+// The string forms of base64, one character at a time. The encoder is the
+// stream encoder over strings; the decoder passes over characters and writes
+// its bytes at places of its own, not at the stream decoder's (see base64.h).
 #include <cstddef>
 #include <string>
 

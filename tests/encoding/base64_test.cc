@@ -1,13 +1,13 @@
 #include "encoding/base64.h"
 
 #include <cstddef>
-#include <functional>
 #include <istream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "encoding/base64_reference.h"
