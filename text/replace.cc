@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 #include <string_view>
 
 namespace {
@@ -28,7 +29,11 @@ void ReplaceOccurrences(std::string& s, std::string_view match,
          at = text.find(match, at + match.size())) {
       ++occurrences;
     }
-    growth = occurrences * (with.size() - match.size());
+    const std::size_t extra = with.size() - match.size();
+    if (extra > (s.max_size() - size) / occurrences) {
+      throw std::length_error("replace_all: result too long");
+    }
+    growth = occurrences * extra;
     s.resize(size + growth);
     std::memmove(s.data() + growth, s.data(), size);
   }
