@@ -16,34 +16,10 @@ void ThrowBadWrite(int position) {
   throw std::length_error("VectorIO::Write: the value would end beyond the largest int position");
 }
 
-namespace {
-
-// Makes `buffer` end right behind `size` bytes written at `position`.
-void WriteTail(std::vector<unsigned char>& buffer, const unsigned char* data, std::size_t size,
-               int& position) {
-  CheckWrite(position, size);
-  buffer.resize(static_cast<std::size_t>(position) + size);
-  if (size != 0) std::memcpy(buffer.data() + position, data, size);
-  position += static_cast<int>(size);
-}
-
-}  // namespace
-
 }  // namespace internal
 
-void Read(std::string& value, const std::vector<unsigned char>& buffer, int& position, int length) {
-  const unsigned char* bytes = internal::CheckedBytes(buffer, position, length);
-  value.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
-  position += length;
-}
-
-void Write(std::vector<unsigned char>& buffer, const std::string& value, int& position) {
-  internal::WriteTail(buffer, reinterpret_cast<const unsigned char*>(value.data()), value.size(),
-                      position);
-}
-
-void Read(std::vector<unsigned char>& value, const std::vector<unsigned char>& buffer, int& position,
-          int length) {
+void Read(std::vector<unsigned char>& value, const std::vector<unsigned char>& buffer,
+          int& position, int length) {
   const unsigned char* bytes = internal::CheckedBytes(buffer, position, length);
   if (&value == &buffer) {
     // Keep the slice in place; assigning a vector from its own elements is

@@ -30,10 +30,10 @@
 // if it were a copy taken before the call.
 #pragma once
 
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <bit>
 #include <string>
 #include <vector>
 
@@ -48,24 +48,35 @@ namespace internal {
 [[noreturn]] void ThrowBadWrite(int position);
 
 // Unsigned fixed-width values to and from little-endian bytes, whatever the
-// host's byte order. Compilers turn these loops into single loads and stores.
+// host's byte order: one plain copy on a little-endian host, byte by byte on
+// any other.
 template <typename U>
 inline U LoadLittleEndian(const unsigned char* bytes) {
   U value = 0;
-  for (unsigned i = 0; i < sizeof(U); ++i) value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&value, bytes, sizeof(U));
+  } else {
+    for (unsigned i = 0; i < sizeof(U); ++i)
+      value |= static_cast<U>(static_cast<U>(bytes[i]) << (8 * i));
+  }
   return value;
 }
 
 template <typename U>
 inline void StoreLittleEndian(unsigned char* bytes, U value) {
-  for (unsigned i = 0; i < sizeof(U); ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(bytes, &value, sizeof(U));
+  } else {
+    for (unsigned i = 0; i < sizeof(U); ++i)
+      bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+  }
 }
 
 // The first of the `count` bytes at `position`, or VectorIOException when
 // they do not lie wholly inside `buffer` or the position could not advance
 // past them. Computed without overflow for any position and count.
-inline const unsigned char* CheckedBytes(const std::vector<unsigned char>& buffer,
-                                         int position, int count) {
+inline const unsigned char* CheckedBytes(const std::vector<unsigned char>& buffer, int position,
+                                         int count) {
   if (position < 0 || count < 0 || count > INT_MAX - position ||
       static_cast<std::size_t>(position) + static_cast<std::size_t>(count) > buffer.size()) {
     ThrowOutOfBounds();
@@ -112,8 +123,37 @@ inline void WriteStored(unsigned char* buffer, U value, int& position) {
 
 template <typename U>
 inline void WriteStored(std::vector<unsigned char>& buffer, U value, int& position) {
-  StoreLittleEndian<U>(RoomFor(buffer, position, sizeof(U)), value);
+  CheckWrite(position, sizeof(U));
+  const std::size_t start = static_cast<std::size_t>(position);
+  if (start == buffer.size() && buffer.capacity() - start >= sizeof(U)) {
+    // Appending within the capacity, the common case of writing a record:
+    // push_back's inline path costs a fraction of a resize, and with the
+    // room already there it cannot throw half way.
+    for (unsigned i = 0; i < sizeof(U); ++i) {
+      // Lets the compiler drop push_back's reallocation path, which the test
+      // above rules out; without it the loop is several times slower.
+      if (buffer.size() == buffer.capacity()) __builtin_unreachable();
+      buffer.push_back(static_cast<unsigned char>(value >> (8 * i)));
+    }
+  } else {
+    StoreLittleEndian<U>(RoomFor(buffer, position, sizeof(U)), value);
+  }
   position += sizeof(U);
+}
+
+// Makes `buffer` end right behind `size` bytes written at `position`.
+inline void WriteTail(std::vector<unsigned char>& buffer, const unsigned char* data,
+                      std::size_t size, int& position) {
+  CheckWrite(position, size);
+  const auto start = static_cast<std::size_t>(position);
+  if (start == buffer.size()) {
+    // Appending: copies once, where resize would zero the bytes first.
+    buffer.insert(buffer.end(), data, data + size);
+  } else {
+    buffer.resize(start + size);
+    if (size != 0) std::memcpy(buffer.data() + start, data, size);
+  }
+  position += static_cast<int>(size);
 }
 
 }  // namespace internal
@@ -205,7 +245,8 @@ inline void Write(std::vector<unsigned char>& buffer, const unsigned char& value
 
 // Narrow values; there is no byte-vector write for them.
 // std::uint32_t in 2 bytes: reads 0 to 65535, writes the low 16 bits.
-inline void ReadNarrow(std::uint32_t& value, const std::vector<unsigned char>& buffer, int& position) {
+inline void ReadNarrow(std::uint32_t& value, const std::vector<unsigned char>& buffer,
+                       int& position) {
   value = internal::ReadStored<std::uint16_t>(buffer, position);
 }
 inline void ReadNarrow(std::uint32_t& value, const unsigned char* buffer, int& position) {
@@ -216,7 +257,8 @@ inline void WriteNarrow(unsigned char* buffer, const std::uint32_t& value, int& 
 }
 
 // std::uint16_t in 1 byte: reads 0 to 255, writes the low 8 bits.
-inline void ReadNarrow(std::uint16_t& value, const std::vector<unsigned char>& buffer, int& position) {
+inline void ReadNarrow(std::uint16_t& value, const std::vector<unsigned char>& buffer,
+                       int& position) {
   value = internal::ReadStored<std::uint8_t>(buffer, position);
 }
 inline void ReadNarrow(std::uint16_t& value, const unsigned char* buffer, int& position) {
@@ -227,7 +269,8 @@ inline void WriteNarrow(unsigned char* buffer, const std::uint16_t& value, int& 
 }
 
 // std::int16_t in 1 byte, byte for byte as std::uint16_t: reads 0 to 255.
-inline void ReadNarrow(std::int16_t& value, const std::vector<unsigned char>& buffer, int& position) {
+inline void ReadNarrow(std::int16_t& value, const std::vector<unsigned char>& buffer,
+                       int& position) {
   value = internal::ReadStored<std::uint8_t>(buffer, position);
 }
 inline void ReadNarrow(std::int16_t& value, const unsigned char* buffer, int& position) {
@@ -241,14 +284,27 @@ inline void WriteNarrow(unsigned char* buffer, const std::int16_t& value, int& p
 // the `length` bytes at the position. A write stores all of the value's bytes
 // and leaves the buffer ending right behind them: it grows the buffer with
 // zero bytes or cuts everything after the value.
-void Read(std::string& value, const std::vector<unsigned char>& buffer, int& position, int length);
-void Write(std::vector<unsigned char>& buffer, const std::string& value, int& position);
-void Read(std::vector<unsigned char>& value, const std::vector<unsigned char>& buffer, int& position, int length);
-void Write(std::vector<unsigned char>& buffer, const std::vector<unsigned char>& value, int& position);
+inline void Read(std::string& value, const std::vector<unsigned char>& buffer, int& position,
+                 int length) {
+  const unsigned char* bytes = internal::CheckedBytes(buffer, position, length);
+  value.assign(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(length));
+  position += length;
+}
+
+inline void Write(std::vector<unsigned char>& buffer, const std::string& value, int& position) {
+  internal::WriteTail(buffer, reinterpret_cast<const unsigned char*>(value.data()), value.size(),
+                      position);
+}
+
+void Read(std::vector<unsigned char>& value, const std::vector<unsigned char>& buffer,
+          int& position, int length);
+void Write(std::vector<unsigned char>& buffer, const std::vector<unsigned char>& value,
+           int& position);
 
 // Copies `length` bytes at the position into the front of `destination`,
 // which grows to `length` when shorter and keeps any bytes beyond it.
-void ReadBlock(std::vector<unsigned char>& destination, const std::vector<unsigned char>& buffer, int length, int& position);
+void ReadBlock(std::vector<unsigned char>& destination, const std::vector<unsigned char>& buffer,
+               int length, int& position);
 
 // Unchecked block copies on raw arrays: from `buffer` at the position to the
 // start of `destination`, or from the start of `data` into `buffer` at the

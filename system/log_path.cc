@@ -16,7 +16,8 @@ std::filesystem::path ExecutableFolder() {
     const DWORD length = GetModuleFileNameA(nullptr, buffer.data(), size);
     if (length == 0) return {};
     // A full buffer means the path was cut; read it again with more room.
-    if (length < size) return std::filesystem::path(buffer.data(), buffer.data() + length).parent_path();
+    if (length < size)
+      return std::filesystem::path(buffer.data(), buffer.data() + length).parent_path();
     buffer.resize(buffer.size() * 2);
   }
 }

@@ -168,17 +168,23 @@ TEST(VectorIORecord, MixedRecordMatchesPackedBytes) {
                         0xF9, 0xE5, 0x40, 0x61, 0x62, 0x63, 0x00, 0x64};
   const std::string text("abc\0d", 5);
 
-  Bytes buffer;
-  int position = 0;
-  VectorIO::Write(buffer, -123456, position);
-  VectorIO::Write(buffer, -2L, position);
-  VectorIO::Write(buffer, static_cast<short>(-300), position);
-  VectorIO::Write(buffer, static_cast<unsigned short>(0xBEEF), position);
-  VectorIO::Write(buffer, static_cast<unsigned char>(0xAB), position);
-  VectorIO::Write(buffer, COleDateTime(45000.75), position);
-  VectorIO::Write(buffer, text, position);
-  EXPECT_THAT(buffer, ElementsAreArray(packed));
-  EXPECT_EQ(position, static_cast<int>(packed.size()));
+  // Appending grows the vector one way when its capacity is short and
+  // another when the room is already there; both must give the same bytes.
+  for (std::size_t reserved : {0, 1, 5, 64}) {
+    SCOPED_TRACE(reserved);
+    Bytes buffer;
+    buffer.reserve(reserved);
+    int position = 0;
+    VectorIO::Write(buffer, -123456, position);
+    VectorIO::Write(buffer, -2L, position);
+    VectorIO::Write(buffer, static_cast<short>(-300), position);
+    VectorIO::Write(buffer, static_cast<unsigned short>(0xBEEF), position);
+    VectorIO::Write(buffer, static_cast<unsigned char>(0xAB), position);
+    VectorIO::Write(buffer, COleDateTime(45000.75), position);
+    VectorIO::Write(buffer, text, position);
+    EXPECT_THAT(buffer, ElementsAreArray(packed));
+    EXPECT_EQ(position, static_cast<int>(packed.size()));
+  }
 
   int i = 0;
   long l = 0;
@@ -187,7 +193,7 @@ TEST(VectorIORecord, MixedRecordMatchesPackedBytes) {
   unsigned char uc = 0;
   COleDateTime date;
   std::string read_text;
-  position = 0;
+  int position = 0;
   VectorIO::Read(i, packed, position);
   VectorIO::Read(l, packed, position);
   VectorIO::Read(s, packed, position);
@@ -213,10 +219,10 @@ TEST(VectorIOCheckedRead, FixedSizeBounds) {
     int position;
     bool fits;
   } cases[] = {
-      {&ten, 6, true},       // ends exactly at the end
-      {&ten, 7, false},      // one byte short
-      {&ten, 10, false},     // at the end
-      {&ten, -1, false},     // before the start
+      {&ten, 6, true},    // ends exactly at the end
+      {&ten, 7, false},   // one byte short
+      {&ten, 10, false},  // at the end
+      {&ten, -1, false},  // before the start
       {&ten, INT_MIN, false},
       {&ten, INT_MAX, false},      // position + 4 overflows an int
       {&ten, INT_MAX - 3, false},  // position + 4 is INT_MAX exactly
@@ -270,10 +276,9 @@ TEST(VectorIOCheckedRead, LengthBounds) {
     int length;
     bool fits;
   } cases[] = {
-      {0, 5, true},  {2, 3, true},        {5, 0, true},  // length 0 at the end
-      {2, 4, false}, {6, 0, false},       {-1, 0, false},
-      {1, -1, false},                     // negative length
-      {1, INT_MAX, false},                // position + length overflows an int
+      {0, 5, true},        {2, 3, true},  {5, 0, true},                    // length 0 at the end
+      {2, 4, false},       {6, 0, false}, {-1, 0, false}, {1, -1, false},  // negative length
+      {1, INT_MAX, false},  // position + length overflows an int
       {INT_MAX, 1, false},
   };
   for (const auto& c : cases) {

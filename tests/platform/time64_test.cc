@@ -76,9 +76,9 @@ TEST_F(Time64Test, ConvertsToLocalTime) {
 
 TEST_F(Time64Test, GivesNoTimeOutsideItsRange) {
   EXPECT_EQ(_localtime64(nullptr), nullptr);
-  for (__time64_t seconds : {__time64_t{-1}, kMaxLocalTime64 + 1,
-                             std::numeric_limits<__time64_t>::min(),
-                             std::numeric_limits<__time64_t>::max()}) {
+  for (__time64_t seconds :
+       {__time64_t{-1}, kMaxLocalTime64 + 1, std::numeric_limits<__time64_t>::min(),
+        std::numeric_limits<__time64_t>::max()}) {
     EXPECT_EQ(_localtime64(&seconds), nullptr) << seconds;
   }
 }

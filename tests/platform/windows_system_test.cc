@@ -119,7 +119,8 @@ TEST(GetModuleFileNameA, CutsAPathThatDoesNotFitAndReturnsTheSize) {
   EXPECT_EQ(buffer[6], 'X');
 
   std::string exact(path.size() + 1, 'X');
-  EXPECT_EQ(GetModuleFileNameA(nullptr, exact.data(), static_cast<DWORD>(exact.size())), path.size());
+  EXPECT_EQ(GetModuleFileNameA(nullptr, exact.data(), static_cast<DWORD>(exact.size())),
+            path.size());
   std::string one_short(path.size(), 'X');
   EXPECT_EQ(GetModuleFileNameA(nullptr, one_short.data(), static_cast<DWORD>(one_short.size())),
             path.size());

@@ -45,7 +45,8 @@ inline std::optional<std::string> RunInSandbox(const std::function<bool()>& prep
   std::string report;
   char chunk[256];
   ssize_t n;
-  while ((n = read(channel[0], chunk, sizeof chunk)) > 0) report.append(chunk, static_cast<std::size_t>(n));
+  while ((n = read(channel[0], chunk, sizeof chunk)) > 0)
+    report.append(chunk, static_cast<std::size_t>(n));
   close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -63,7 +64,8 @@ inline bool EnterHostName(const std::string& name) {
 // Gives the process a mount namespace of its own whose changes do not
 // propagate back to the machine.
 inline bool EnterPrivateMounts() {
-  return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  return unshare(CLONE_NEWNS) == 0 &&
+         mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
 
 // Replaces /etc/passwd with `content` for this process.
@@ -73,8 +75,8 @@ inline bool EnterPasswd(const std::string& content) {
   const int fd = mkstemp(path);
   if (fd < 0) return false;
   // Readable by every user, as the real one is.
-  const bool written = fchmod(fd, 0644) == 0 &&
-                       write(fd, content.data(), content.size()) == static_cast<ssize_t>(content.size());
+  const bool written = fchmod(fd, 0644) == 0 && write(fd, content.data(), content.size()) ==
+                                                    static_cast<ssize_t>(content.size());
   close(fd);
   const bool mounted = written && mount(path, "/etc/passwd", nullptr, MS_BIND, nullptr) == 0;
   unlink(path);

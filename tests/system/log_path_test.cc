@@ -26,10 +26,8 @@ TEST(LogPathName, JoinsTheNameToTheExecutablesFolder) {
     std::string name;
     std::string expected;
   } cases[] = {
-      {"x.log", folder + "/x.log"},
-      {"", folder + "/"},
-      {"sub/x.log", folder + "/sub/x.log"},
-      {"sub\\x.log", folder + "/sub\\x.log"},
+      {"x.log", folder + "/x.log"},         {"", folder + "/"},
+      {"sub/x.log", folder + "/sub/x.log"}, {"sub\\x.log", folder + "/sub\\x.log"},
       {"/var/log/x.log", "/var/log/x.log"},  // an absolute name stands alone
   };
   for (const auto& c : cases) {
