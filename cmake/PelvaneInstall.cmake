@@ -20,6 +20,10 @@ install(FILES
   cmake/PelvaneDependencies.cmake
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/pelvane)
 
+# The .pc file finds the prefix from its own folder, so that the tree works
+# wherever it is installed (`cmake --install --prefix`) or later moved to.
+file(RELATIVE_PATH PELVANE_PC_PREFIX "/${CMAKE_INSTALL_LIBDIR}/pkgconfig" "/")
+string(REGEX REPLACE "/$" "" PELVANE_PC_PREFIX "${PELVANE_PC_PREFIX}")
 configure_file(cmake/pelvane.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pelvane.pc @ONLY)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pelvane.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
