@@ -1,0 +1,156 @@
+// The fast conversions against ICU's own converters and UTF-8 functions, the
+// slow and obviously correct reference: every byte and every UTF-16 unit of Windows-1252, and
+// random UTF-8 and UTF-16 made to hit the ill-formed cases.
+#include "platform/charset_codec.h"
+
+#include <gtest/gtest.h>
+#include <unicode/ucnv.h>
+#include <unicode/ucnv_cb.h>
+#include <unicode/ustring.h>
+
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace {
+
+using pelvane::platform::Charset;
+
+std::u16string DecodeFast(Charset charset, const std::string& bytes) {
+  std::u16string units(DecodedLength(charset, bytes), u'\0');
+  Decode(charset, bytes, units.data());
+  std::wstring wide(units.size(), L'\0');
+  Decode(charset, bytes, wide.data());
+  EXPECT_EQ(std::u16string(wide.begin(), wide.end()), units) << "char16_t and wchar_t differ";
+  return units;
+}
+
+std::string EncodeFast(Charset charset, const std::u16string& units) {
+  std::string bytes(EncodedLength(charset, units), '\0');
+  Encode(charset, units, bytes.data());
+  const std::wstring wide(units.begin(), units.end());
+  EXPECT_EQ(EncodedLength(charset, wide), bytes.size());
+  std::string from_wide(bytes.size(), '\0');
+  Encode(charset, wide, from_wide.data());
+  EXPECT_EQ(from_wide, bytes) << "char16_t and wchar_t differ";
+  return bytes;
+}
+
+// ICU's substitute callback skips default-ignorable code points (U+034F,
+// U+200B, ...); the code page writes '?' for every code point it cannot hold,
+// as Windows does without best-fit, so the reference substitutes them too.
+void SubstituteEverything(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
+                          UChar32, UConverterCallbackReason reason, UErrorCode* status) {
+  if (reason == UCNV_UNASSIGNED || reason == UCNV_ILLEGAL || reason == UCNV_IRREGULAR) {
+    *status = U_ZERO_ERROR;
+    ucnv_cbFromUWriteBytes(args, "?", 1, 0, status);
+  }
+}
+
+class Windows1252Converter {
+ public:
+  Windows1252Converter() {
+    UErrorCode status = U_ZERO_ERROR;
+    converter_ = ucnv_open("windows-1252", &status);
+    EXPECT_TRUE(U_SUCCESS(status));
+    ucnv_setFromUCallBack(converter_, SubstituteEverything, nullptr, nullptr, nullptr, &status);
+    EXPECT_TRUE(U_SUCCESS(status));
+  }
+  ~Windows1252Converter() { ucnv_close(converter_); }
+
+  std::u16string Decode(const std::string& bytes) {
+    std::u16string units(bytes.size() * 2 + 1, u'\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = ucnv_toUChars(converter_, units.data(), static_cast<int32_t>(units.size()),
+                                    bytes.data(), static_cast<int32_t>(bytes.size()), &status);
+    EXPECT_TRUE(U_SUCCESS(status));
+    units.resize(static_cast<std::size_t>(n));
+    return units;
+  }
+
+  std::string Encode(const std::u16string& units) {
+    std::string bytes(units.size() * 2 + 1, '\0');
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t n = ucnv_fromUChars(converter_, bytes.data(), static_cast<int32_t>(bytes.size()),
+                                      units.data(), static_cast<int32_t>(units.size()), &status);
+    EXPECT_TRUE(U_SUCCESS(status));
+    bytes.resize(static_cast<std::size_t>(n));
+    return bytes;
+  }
+
+ private:
+  UConverter* converter_ = nullptr;
+};
+
+std::u16string Utf8DecodeReference(const std::string& bytes) {
+  std::u16string units(bytes.size() + 1, u'\0');
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strFromUTF8WithSub(units.data(), static_cast<int32_t>(units.size()), &length, bytes.data(),
+                       static_cast<int32_t>(bytes.size()), 0xFFFD, nullptr, &status);
+  EXPECT_TRUE(U_SUCCESS(status));
+  units.resize(static_cast<std::size_t>(length));
+  return units;
+}
+
+std::string Utf8EncodeReference(const std::u16string& units) {
+  std::string bytes(units.size() * 3 + 1, '\0');
+  int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  u_strToUTF8WithSub(bytes.data(), static_cast<int32_t>(bytes.size()), &length, units.data(),
+                     static_cast<int32_t>(units.size()), 0xFFFD, nullptr, &status);
+  EXPECT_TRUE(U_SUCCESS(status));
+  bytes.resize(static_cast<std::size_t>(length));
+  return bytes;
+}
+
+TEST(CharsetCodecTest, Windows1252DecodesEveryByteAsIcuDoes) {
+  Windows1252Converter icu;
+  for (int b = 0; b < 256; ++b) {
+    const std::string byte(1, static_cast<char>(b));
+    EXPECT_EQ(DecodeFast(Charset::kWindows1252, byte), icu.Decode(byte)) << "byte " << b;
+  }
+}
+
+TEST(CharsetCodecTest, Windows1252EncodesEveryUnitAsIcuDoes) {
+  Windows1252Converter icu;
+  for (std::uint32_t u = 0; u <= 0xFFFF; ++u) {
+    const std::u16string unit(1, static_cast<char16_t>(u));
+    ASSERT_EQ(EncodeFast(Charset::kWindows1252, unit), icu.Encode(unit)) << "unit " << u;
+  }
+  const std::u16string pairs = u"\U0001F600x\U00010000\U0010FFFF\xD800\xD800\xDC00\xDC00";
+  EXPECT_EQ(EncodeFast(Charset::kWindows1252, pairs), icu.Encode(pairs));
+}
+
+// Random text over a small alphabet of units and byte sequences that makes
+// every kind of well-formed and ill-formed neighbour likely.
+TEST(CharsetCodecTest, Utf8DecodesRandomBytesAsIcuDoes) {
+  const std::string pieces[] = {"a",    "Z",    "\x7F", "\x80", "\xBF", "\xC0", "\xC2",
+                                "\xDF", "\xE0", "\xE1", "\xED", "\xEF", "\xF0", "\xF4",
+                                "\xF5", "\xFF", "\xA0", "\x9F", "\x90", "\x8F", "abcdefgh",
+                                "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80"};
+  std::mt19937 random(20261216);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> length(0, 24);
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes;
+    for (int n = length(random); n > 0; --n) bytes += pieces[pick(random)];
+    ASSERT_EQ(DecodeFast(Charset::kUtf8, bytes), Utf8DecodeReference(bytes))
+        << testing::PrintToString(bytes);
+  }
+}
+
+TEST(CharsetCodecTest, Utf8EncodesRandomUnitsAsIcuDoes) {
+  const char16_t units[] = {u'a', 0x7F, 0x80, 0x7FF, 0x800, 0xE9, 0x20AC, 0xD7FF, 0xD800,
+                            0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFD, 0xFFFF, 0};
+  std::mt19937 random(1216);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(units) - 1);
+  std::uniform_int_distribution<int> length(0, 24);
+  for (int round = 0; round < 20000; ++round) {
+    std::u16string text;
+    for (int n = length(random); n > 0; --n) text += units[pick(random)];
+    ASSERT_EQ(EncodeFast(Charset::kUtf8, text), Utf8EncodeReference(text));
+  }
+}
+
+}  // namespace
