@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/dotnet/exception.h"
@@ -46,11 +47,29 @@ class Array {
     return items[static_cast<std::size_t>(index)];
   }
 
-  // The elements in place, for block copies by native code. The runtime
-  // would pin the array for as long as the span is used; here elements never
-  // move, and the span stays valid while any reference to the array lives.
-  // Throws NullReferenceException on null.
-  std::span<T> Pin() const { return detail::Deref(items_); }
+  // The elements in place, for block copies by native code, held for as long
+  // as the pin lives: the pin keeps the array alive (a pin of a temporary
+  // array stays valid), and the elements never move. Throws
+  // NullReferenceException on null.
+  class Pinned {
+   public:
+    T* data() const noexcept { return items_->data(); }
+    std::size_t size() const noexcept { return items_->size(); }
+    bool empty() const noexcept { return items_->empty(); }
+    T* begin() const noexcept { return data(); }
+    T* end() const noexcept { return data() + size(); }
+    operator std::span<T>() const noexcept { return *items_; }
+
+   private:
+    friend class Array;
+    explicit Pinned(std::shared_ptr<std::vector<T>> items) : items_(std::move(items)) {}
+    std::shared_ptr<std::vector<T>> items_;
+  };
+
+  Pinned Pin() const {
+    detail::Deref(items_);
+    return Pinned(items_);
+  }
 
   friend bool operator==(const Array& a, std::nullptr_t) noexcept {
     return a.items_ == nullptr;

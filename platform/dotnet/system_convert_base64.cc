@@ -64,7 +64,8 @@ Array<Byte> Convert::FromBase64String(const String& s) {
   if (length > static_cast<std::size_t>(INT32_MAX)) throw OutOfMemoryException();
 
   Array<Byte> bytes = Array<Byte>::New(static_cast<Int32>(length));
-  const auto out = bytes.Pin();
+  const auto pinned = bytes.Pin();
+  Byte* const out = pinned.data();
   std::size_t written = 0;
   std::uint32_t bits = 0;
   int bit_count = 0;
