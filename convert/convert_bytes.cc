@@ -83,12 +83,12 @@ Array<Byte> Convert::ToByteArray(const std::string& s) {
 }
 
 std::vector<unsigned char> Convert::ToByteVector(const Array<Byte>& byteArray) {
-  const std::span<const Byte> pinned = byteArray.Pin();
+  const auto pinned = byteArray.Pin();
   return std::vector<unsigned char>(pinned.begin(), pinned.end());
 }
 
 std::vector<unsigned char> Convert::ToByteVector2(const Array<Byte>& byteArray) {
-  const std::span<const Byte> pinned = byteArray.Pin();
+  const auto pinned = byteArray.Pin();
   std::vector<unsigned char> result(pinned.size());
   if (!result.empty()) std::memcpy(result.data(), pinned.data(), pinned.size());
   return result;
