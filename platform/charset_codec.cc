@@ -4,6 +4,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +21,9 @@ template <typename Unit>
 std::uint32_t UnitValue(Unit unit) {
   return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Unit>>(unit));
 }
+
+// Bit 7 of each of eight bytes: a word of ASCII has none of them set.
+inline constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
 // ---------------------------------------------------------------- Windows-1252
 
@@ -64,7 +68,28 @@ const Windows1252Tables& Windows1252() {
 template <typename Unit>
 void DecodeWindows1252(std::string_view bytes, Unit* out) {
   const auto& to_unicode = Windows1252().to_unicode;
-  for (const char byte : bytes) *out++ = static_cast<Unit>(to_unicode[static_cast<unsigned char>(byte)]);
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+  const std::size_t size = bytes.size();
+  std::size_t i = 0;
+  while (i < size) {
+    // ASCII maps to itself; it goes eight bytes at a time, vectorized.
+    while (size - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, s + i, 8);
+      if ((word & kHighBits) != 0) break;
+      for (int k = 0; k < 8; ++k) out[i + k] = static_cast<Unit>(s[i + k]);
+      i += 8;
+    }
+    // Up to and including the next byte outside ASCII, through the table.
+    const std::size_t stop = std::min(size, i + 8);
+    for (; i < stop; ++i) {
+      out[i] = static_cast<Unit>(to_unicode[s[i]]);
+      if (s[i] >= 0x80) {
+        ++i;
+        break;
+      }
+    }
+  }
 }
 
 // Calls `emit(byte)` for each byte that `units` encodes to.
@@ -86,8 +111,6 @@ void EncodeWindows1252(std::basic_string_view<Unit> units, Emit emit) {
 }
 
 // ----------------------------------------------------------------------- UTF-8
-
-inline constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
 // Decodes `bytes`, writing the units to `out` unless `out` is a nullptr_t, and
 // returns how many there are. ASCII goes eight bytes at a time; everything
@@ -136,6 +159,18 @@ std::size_t EncodeUtf8(std::basic_string_view<Unit> units, Out out) {
   std::size_t count = 0;
   const std::size_t size = units.size();
   for (std::size_t i = 0; i < size; ++i) {
+    // ASCII goes eight units at a time, in a form the compiler vectorizes.
+    while (size - i >= 8) {
+      std::uint32_t any = 0;
+      for (int k = 0; k < 8; ++k) any |= UnitValue(units[i + k]);
+      if (any >= 0x80) break;
+      if constexpr (kWrite) {
+        for (int k = 0; k < 8; ++k) out[count + k] = static_cast<char>(units[i + k]);
+      }
+      count += 8;
+      i += 8;
+    }
+    if (i == size) break;
     const std::uint32_t unit = UnitValue(units[i]);
     if (unit < 0x80) {
       if constexpr (kWrite) out[count] = static_cast<char>(unit);

@@ -153,4 +153,28 @@ TEST(CharsetCodecTest, Utf8EncodesRandomUnitsAsIcuDoes) {
   }
 }
 
+// Mostly ASCII, so that the eight-at-a-time paths run and hand over to the
+// unit-by-unit ones at every offset.
+TEST(CharsetCodecTest, MostlyAsciiTextConvertsAsIcuDoes) {
+  Windows1252Converter icu;
+  std::mt19937 random(7);
+  std::uniform_int_distribution<int> length(0, 40);
+  std::uniform_int_distribution<int> ascii(0x20, 0x7E);
+  std::uniform_int_distribution<int> any_byte(0, 255);
+  std::uniform_int_distribution<int> any_unit(0, 0xFFFF);
+  std::bernoulli_distribution rare(0.08);
+  for (int round = 0; round < 20000; ++round) {
+    std::string bytes;
+    std::u16string units;
+    for (int n = length(random); n > 0; --n) {
+      bytes += static_cast<char>(rare(random) ? any_byte(random) : ascii(random));
+      units += static_cast<char16_t>(rare(random) ? any_unit(random) : ascii(random));
+    }
+    ASSERT_EQ(DecodeFast(Charset::kWindows1252, bytes), icu.Decode(bytes));
+    ASSERT_EQ(DecodeFast(Charset::kUtf8, bytes), Utf8DecodeReference(bytes));
+    ASSERT_EQ(EncodeFast(Charset::kWindows1252, units), icu.Encode(units));
+    ASSERT_EQ(EncodeFast(Charset::kUtf8, units), Utf8EncodeReference(units));
+  }
+}
+
 }  // namespace
