@@ -27,8 +27,6 @@
 
 class Convert {
  public:
-  Convert() = delete;
-
   // ---- Managed strings and native text (convert_strings.cc) ----------------
 
   // `str` narrowed to ANSI, up to its first NUL character; empty for null.

@@ -34,6 +34,19 @@ TEST(FromBase64StringTest, DecodesPaddedText) {
   for (const Case& c : cases) EXPECT_EQ(Decode(c.text), c.bytes);
 }
 
+// python3: base64.encodebytes(bytes(range(256))), MIME lines of 76.
+TEST(FromBase64StringTest, DecodesEveryByteValueAcrossLineBreaks) {
+  const std::u16string text =
+      u"AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4\n"
+      u"OTo7PD0+P0BBQkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiY2RlZmdoaWprbG1ub3Bx\n"
+      u"cnN0dXZ3eHl6e3x9fn+AgYKDhIWGh4iJiouMjY6PkJGSk5SVlpeYmZqbnJ2en6ChoqOkpaanqKmq\n"
+      u"q6ytrq+wsbKztLW2t7i5uru8vb6/wMHCw8TFxsfIycrLzM3Oz9DR0tPU1dbX2Nna29zd3t/g4eLj\n"
+      u"5OXm5+jp6uvs7e7v8PHy8/T19vf4+fr7/P3+/w==\n";
+  std::vector<Byte> every(256);
+  for (int b = 0; b < 256; ++b) every[static_cast<std::size_t>(b)] = static_cast<Byte>(b);
+  EXPECT_EQ(Decode(text), every);
+}
+
 TEST(FromBase64StringTest, SkipsTabLineFeedCarriageReturnAndSpaceAnywhere) {
   const std::vector<Byte> man = {0x4D, 0x61, 0x6E};
   EXPECT_EQ(Decode(u" T W\tF\r\nu "), man);
