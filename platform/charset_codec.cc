@@ -54,8 +54,11 @@ const Windows1252Tables& Windows1252() {
       UChar out[4];
       status = U_ZERO_ERROR;
       const int32_t n = ucnv_toUChars(converter.get(), out, 4, &in, 1, &status);
-      if (U_FAILURE(status) || n != 1 || U16_IS_SURROGATE(out[0])) {
-        throw std::runtime_error("ICU's windows-1252 converter is not single-byte");
+      // The fast paths below take ASCII to map to itself and every byte to
+      // one BMP code point.
+      if (U_FAILURE(status) || n != 1 || U16_IS_SURROGATE(out[0]) ||
+          (byte < 0x80 && out[0] != byte)) {
+        throw std::runtime_error("ICU's windows-1252 converter is not the expected code page");
       }
       t->to_unicode[byte] = out[0];
       t->from_unicode[out[0]] = static_cast<unsigned char>(byte);
