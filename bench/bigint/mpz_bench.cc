@@ -2,9 +2,11 @@
 // 128, 1024 and 65536 bits.
 //
 // Each baseline makes the GMP calls that the operation is defined by, sizing
-// included, into a buffer it keeps from one iteration to the next; so the
-// ratio shows what MPZ adds around GMP, chiefly the fresh std::string or
-// std::vector that it returns. GetBytes exports whole limbs where the
+// included. The text and export baselines write into a buffer kept from one
+// iteration to the next, so their ratios show what MPZ adds around GMP,
+// chiefly the fresh std::string or std::vector that it returns (one heap
+// allocation, a visible share at 128 bits); the import baseline, like the
+// constructor, builds and frees a fresh integer each time. GetBytes exports whole limbs where the
 // definition names one-byte words, which GMP serves far more slowly; a
 // report-only ratio sets it beside the limb-word export as well.
 #include <benchmark/benchmark.h>
