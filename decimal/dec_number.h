@@ -47,14 +47,16 @@ struct _DecNumber : decNumber {
   explicit _DecNumber(unsigned long long _Value);
 
   // Decoding of an interchange value; never fails and never signals
-  // (defined with the interchange types).
-  explicit _DecNumber(_DecBase<_FmtTraits<decimal32>> _Value);
-  explicit _DecNumber(_DecBase<_FmtTraits<decimal64>> _Value);
-  explicit _DecNumber(_DecBase<_FmtTraits<decimal128>> _Value);
+  // (defined inline with the interchange types, in interchange.h).
+  inline explicit _DecNumber(_DecBase<_FmtTraits<decimal32>> _Value);
+  inline explicit _DecNumber(_DecBase<_FmtTraits<decimal64>> _Value);
+  inline explicit _DecNumber(_DecBase<_FmtTraits<decimal128>> _Value);
 
   // The 128-bit unsigned coefficient whose upper 64 bits are the two's
   // complement pattern of `_High` and whose lower 64 bits are `_Low`, with
-  // the given exponent, negative when `_Sign` (see scaled_decimal.h).
+  // the given exponent, negative when `_Sign` (see scaled_decimal.h). An
+  // exponent that would put the adjusted exponent beyond decNumber's
+  // +-999999999 is clamped to that bound.
   _DecNumber(long long _High, unsigned long long _Low, int _Exponent,
              bool _Sign);
 

@@ -59,20 +59,19 @@ _DecNumber::_DecNumber(long long _High, unsigned long long _Low,
     : _DecNumber() {
   bits = _Sign ? DECNEG : 0;
   _SetCoefficient128(*this, _High, _Low);
-  exponent = _Exponent;
+  // decNumber needs the adjusted exponent (exponent + digits - 1) within
+  // +-999999999: beyond it, its arithmetic on the exponent wraps and its
+  // comparisons and roundings read outside the coefficient. Anywhere in that
+  // range lies far beyond every format and every long long, so the clamp
+  // keeps the infinity, zero or saturation that the value gives.
+  const int extra_digits = digits - 1;
+  exponent = std::clamp(_Exponent, DEC_MIN_EMIN - extra_digits,
+                        DEC_MAX_EMAX - extra_digits);
 }
 
 decimal128 make_decimal128(long long _High, unsigned long long _Low,
                            int _Exponent, bool _Sign) {
-  _DecNumber number(_High, _Low, _Exponent, _Sign);
-  // decNumber needs the adjusted exponent (exponent + digits - 1) within
-  // +-999999999, or its arithmetic on it wraps; anywhere in that range is
-  // far beyond decimal128, so the clamp keeps the infinity or zero that
-  // the value is.
-  const int extra_digits = number.digits - 1;
-  number.exponent = std::clamp(_Exponent, DEC_MIN_EMIN - extra_digits,
-                               DEC_MAX_EMAX - extra_digits);
-  return decimal128(number);
+  return decimal128(_DecNumber(_High, _Low, _Exponent, _Sign));
 }
 
 void _ToDECIMAL(unsigned long& _High, unsigned long long& _Low,

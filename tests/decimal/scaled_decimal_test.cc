@@ -84,7 +84,10 @@ TEST(MakeDecimal128Test, WorkingNumberFromCoefficient) {
     SCOPED_TRACE(c.value);
     const _DecNumber number(c.high, c.low, c.exponent, c.sign);
     EXPECT_EQ(number.digits, c.digits);
-    EXPECT_EQ(number.exponent, c.exponent);
+    // The exponents at the ends of int are clamped (see below).
+    if (c.exponent > INT_MIN && c.exponent < INT_MAX - 30) {
+      EXPECT_EQ(number.exponent, c.exponent);
+    }
     EXPECT_EQ(number.bits, c.sign ? DECNEG : 0);
     EXPECT_EQ(number.lsu[13], 0);
     EXPECT_EQ(number.lsu[14], 0);
@@ -94,6 +97,47 @@ TEST(MakeDecimal128Test, WorkingNumberFromCoefficient) {
   EXPECT_EQ(thousand.lsu[1], 1);
   const _DecNumber all_ones(-1LL, ~0ull, 5, true);
   EXPECT_EQ(Text(all_ones), "-3.40282366920938463463374607431768211455E+43");
+}
+
+// decNumber reads outside the coefficient when it compares or rounds a
+// number whose adjusted exponent lies beyond +-999999999: the working number
+// keeps its exponent within that range, where every result is unchanged.
+TEST(MakeDecimal128Test, ExtremeExponentsStayWithinDecNumbersRange) {
+  struct Case {
+    long long high;
+    unsigned long long low;
+    int exponent;
+    int stored_exponent;
+  };
+  const Case cases[] = {
+      {0LL, 0x1ull, INT_MAX, 999999999},
+      {0LL, 0x1ull, 999999999, 999999999},
+      {0LL, 0x7bull, INT_MAX, 999999997},
+      {-1LL, ~0ull, INT_MAX - 30, 999999961},
+      {0LL, 0x7bull, INT_MIN, -1000000001},
+      {-1LL, ~0ull, INT_MIN, -1000000037},
+      {0LL, 0x0ull, INT_MIN, -999999999},
+      {0LL, 0x1ull, -999999999, -999999999},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.exponent);
+    EXPECT_EQ(_DecNumber(c.high, c.low, c.exponent, false).exponent,
+              c.stored_exponent);
+  }
+
+  // python3: 123E-2147483648 lies strictly between 0 and 1, truncates to 0;
+  // 1E+2147483647 saturates.
+  const _DecNumber tiny(0LL, 123ull, INT_MIN, false);
+  const _DecNumber huge(0LL, 1ull, INT_MAX, true);
+  const _DecNumber zero(0);
+  const _DecNumber one(1);
+  EXPECT_FALSE(tiny == zero);
+  EXPECT_FALSE(tiny <= zero);
+  EXPECT_TRUE(zero <= tiny);
+  EXPECT_TRUE(tiny <= one);
+  EXPECT_EQ(tiny._ToLongLong(), 0);
+  EXPECT_TRUE(huge <= zero);
+  EXPECT_EQ(huge._ToLongLong(), LLONG_MIN);
 }
 
 TEST(MakeDecimal128Test, SetCoefficientKeepsTheFlags) {
