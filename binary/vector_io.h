@@ -92,15 +92,6 @@ inline void CheckWrite(int position, std::size_t count) {
   }
 }
 
-// Room for `count` bytes at `position`: grows `buffer` with zero bytes when
-// it is shorter, never shrinks it.
-inline unsigned char* RoomFor(std::vector<unsigned char>& buffer, int position, int count) {
-  CheckWrite(position, static_cast<std::size_t>(count));
-  const std::size_t end = static_cast<std::size_t>(position) + static_cast<std::size_t>(count);
-  if (buffer.size() < end) buffer.resize(end);
-  return buffer.data() + position;
-}
-
 template <typename U>
 inline U ReadStored(const std::vector<unsigned char>& buffer, int& position) {
   const U value = LoadLittleEndian<U>(CheckedBytes(buffer, position, sizeof(U)));
@@ -124,19 +115,19 @@ inline void WriteStored(unsigned char* buffer, U value, int& position) {
 template <typename U>
 inline void WriteStored(std::vector<unsigned char>& buffer, U value, int& position) {
   CheckWrite(position, sizeof(U));
+  unsigned char bytes[sizeof(U)];
+  StoreLittleEndian<U>(bytes, value);
   const std::size_t start = static_cast<std::size_t>(position);
-  if (start == buffer.size() && buffer.capacity() - start >= sizeof(U)) {
-    // Appending within the capacity, the common case of writing a record:
-    // push_back's inline path costs a fraction of a resize, and with the
-    // room already there it cannot throw half way.
-    for (unsigned i = 0; i < sizeof(U); ++i) {
-      // Lets the compiler drop push_back's reallocation path, which the test
-      // above rules out; without it the loop is several times slower.
-      if (buffer.size() == buffer.capacity()) __builtin_unreachable();
-      buffer.push_back(static_cast<unsigned char>(value >> (8 * i)));
-    }
+  if (start == buffer.size()) [[likely]] {
+    // Appending, the common case of writing a record: one store and one move
+    // of the end. Pushing byte by byte would reload the end after every byte
+    // (a byte store may alias it), and resize would zero the bytes first.
+    buffer.insert(buffer.end(), bytes, bytes + sizeof(U));
   } else {
-    StoreLittleEndian<U>(RoomFor(buffer, position, sizeof(U)), value);
+    // Inside the buffer or beyond its end: grows it with zero bytes when it
+    // is shorter, never shrinks it.
+    if (buffer.size() < start + sizeof(U)) buffer.resize(start + sizeof(U));
+    std::memcpy(buffer.data() + start, bytes, sizeof(U));
   }
   position += sizeof(U);
 }
@@ -146,7 +137,7 @@ inline void WriteTail(std::vector<unsigned char>& buffer, const unsigned char* d
                       std::size_t size, int& position) {
   CheckWrite(position, size);
   const auto start = static_cast<std::size_t>(position);
-  if (start == buffer.size()) {
+  if (start == buffer.size()) [[likely]] {
     // Appending: copies once, where resize would zero the bytes first.
     buffer.insert(buffer.end(), data, data + size);
   } else {

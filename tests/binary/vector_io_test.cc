@@ -175,12 +175,19 @@ TEST(VectorIORecord, MixedRecordMatchesPackedBytes) {
     Bytes buffer;
     buffer.reserve(reserved);
     int position = 0;
+    // After every call the buffer ends right behind the value just written.
     VectorIO::Write(buffer, -123456, position);
+    EXPECT_EQ(buffer.size(), 4u);
     VectorIO::Write(buffer, -2L, position);
+    EXPECT_EQ(buffer.size(), 8u);
     VectorIO::Write(buffer, static_cast<short>(-300), position);
+    EXPECT_EQ(buffer.size(), 10u);
     VectorIO::Write(buffer, static_cast<unsigned short>(0xBEEF), position);
+    EXPECT_EQ(buffer.size(), 12u);
     VectorIO::Write(buffer, static_cast<unsigned char>(0xAB), position);
+    EXPECT_EQ(buffer.size(), 13u);
     VectorIO::Write(buffer, COleDateTime(45000.75), position);
+    EXPECT_EQ(buffer.size(), 21u);
     VectorIO::Write(buffer, text, position);
     EXPECT_THAT(buffer, ElementsAreArray(packed));
     EXPECT_EQ(position, static_cast<int>(packed.size()));
