@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <functional>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@
 namespace pelvane_test {
 
 // Runs `prepare` and then `body` in a child process; returns what `body`
-// returned, or nullopt when `prepare` failed.
+// returned, or nullopt when the sandbox could not be set up. A body that
+// throws or a child that dies gives a text saying so, which no expectation
+// matches: a crash must fail the test, not skip it.
 inline std::optional<std::string> RunInSandbox(const std::function<bool()>& prepare,
                                                const std::function<std::string()>& body) {
   int channel[2];
@@ -29,7 +32,15 @@ inline std::optional<std::string> RunInSandbox(const std::function<bool()>& prep
   if (child == 0) {
     close(channel[0]);
     // '1' and the body's text, or '0' when the sandbox could not be set up.
-    const std::string report = prepare() ? "1" + body() : "0";
+    // Nothing may escape: the test framework would go on running in the child.
+    std::string report;
+    try {
+      report = prepare() ? "1" + body() : "0";
+    } catch (const std::exception& e) {
+      report = std::string("1<the body threw: ") + e.what() + ">";
+    } catch (...) {
+      report = "1<the body threw>";
+    }
     const char* next = report.data();
     std::size_t left = report.size();
     while (left > 0) {
@@ -50,8 +61,9 @@ inline std::optional<std::string> RunInSandbox(const std::function<bool()>& prep
   close(channel[0]);
   int status = 0;
   waitpid(child, &status, 0);
+  if (!report.empty() && report[0] == '0') return std::nullopt;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || report.empty() || report[0] != '1') {
-    return std::nullopt;
+    return "<the sandboxed child did not finish; wait status " + std::to_string(status) + ">";
   }
   return report.substr(1);
 }
