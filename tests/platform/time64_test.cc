@@ -1,38 +1,16 @@
 #include "platform/time64.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <ctime>
 #include <limits>
-#include <optional>
-#include <string>
 #include <thread>
 
 #include "gtest/gtest.h"
+#include "tests/support/central_european_time.h"
 
 namespace {
 
-// Runs each test under central European time, given as a POSIX rule so that
-// it does not depend on the machine's zone database.
-class Time64Test : public testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_tz_ = tz;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (saved_tz_) {
-      setenv("TZ", saved_tz_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> saved_tz_;
-};
+using Time64Test = pelvane_test::CentralEuropeanTimeTest;
 
 TEST_F(Time64Test, ReadsTheClock) {
   const std::time_t before = std::time(nullptr);

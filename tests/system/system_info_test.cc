@@ -4,12 +4,12 @@
 #include <unistd.h>
 
 #include <climits>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 #include <string>
 
 #include "gtest/gtest.h"
+#include "tests/support/central_european_time.h"
 #include "tests/support/sandbox.h"
 
 namespace {
@@ -70,25 +70,7 @@ TEST(GetUserName, LongAndUnknownUsers) {
   }
 }
 
-class GetCurrentTMTest : public testing::Test {
- protected:
-  void SetUp() override {
-    if (const char* tz = std::getenv("TZ")) saved_tz_ = tz;
-    setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-    tzset();
-  }
-  void TearDown() override {
-    if (saved_tz_) {
-      setenv("TZ", saved_tz_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> saved_tz_;
-};
+using GetCurrentTMTest = pelvane_test::CentralEuropeanTimeTest;
 
 TEST_F(GetCurrentTMTest, GivesTheLocalTimeOfTheClock) {
   // Retried when the clock ticks during the call.
