@@ -29,8 +29,10 @@ BOOL CopyOut(const std::string& text, LPSTR buffer, LPDWORD size, bool count_nul
 
 BOOL GetComputerNameA(LPSTR buffer, LPDWORD size) {
   if (size == nullptr) return FALSE;
+  // Room for the longest host name and its NUL, all of it given to the call:
+  // glibc fails, rather than cuts, a name that does not fit.
   char host[HOST_NAME_MAX + 1] = {};
-  if (gethostname(host, sizeof host - 1) != 0) {
+  if (gethostname(host, sizeof host) != 0) {
     if (buffer != nullptr && *size > 0) buffer[0] = '\0';
     return FALSE;
   }

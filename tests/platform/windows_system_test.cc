@@ -17,7 +17,7 @@ using pelvane_test::RunInSandbox;
 
 std::string HostName() {
   char host[HOST_NAME_MAX + 1] = {};
-  gethostname(host, HOST_NAME_MAX);
+  gethostname(host, sizeof host);
   return host;
 }
 
@@ -60,6 +60,8 @@ TEST(GetComputerNameA, CutsLongHostNamesToFifteenCharacters) {
       {"fifteen-chars-x", "1 15 [fifteen-chars-x]"},
       {"sixteen-chars-xy", "1 15 [sixteen-chars-x]"},
       {"a-host-name-of-thirty-chars-xx", "1 15 [a-host-name-of-]"},
+      // 64 characters, the longest host name Linux keeps.
+      {"a-host-name-of-sixty-four-characters-the-longest-one-linux-keeps", "1 15 [a-host-name-of-]"},
   };
   for (const auto& c : cases) {
     const auto result = RunInSandbox([&] { return pelvane_test::EnterHostName(c.host); },

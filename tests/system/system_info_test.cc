@@ -18,7 +18,7 @@ using pelvane_test::RunInSandbox;
 
 TEST(GetComputerName, GivesTheHostNameCutToFifteenCharacters) {
   char host[HOST_NAME_MAX + 1] = {};
-  ASSERT_EQ(gethostname(host, HOST_NAME_MAX), 0);
+  ASSERT_EQ(gethostname(host, sizeof host), 0);
   EXPECT_EQ(getComputerName(), std::string(host).substr(0, 15));
 
   const struct {
@@ -27,6 +27,7 @@ TEST(GetComputerName, GivesTheHostNameCutToFifteenCharacters) {
   } cases[] = {
       {"fifteen-chars-x", "fifteen-chars-x"},  // the longest name comes back whole
       {"a-host-name-of-thirty-chars-xx", "a-host-name-of-"},
+      {"a-host-name-of-sixty-four-characters-the-longest-one-linux-keeps", "a-host-name-of-"},
   };
   for (const auto& c : cases) {
     const auto result =
