@@ -44,10 +44,12 @@ Array<Byte> Convert::ToByteArray(VARIANT& vt) {
   if (SafeArrayGetLBound(vt.parray, 1, &lower) != S_OK) return nullptr;
   // Dimension 1's element count: upper + 1 for the usual lower bound of 0.
   // With another lower bound that count is still what is copied, from the
-  // start of the data, and never more than the data holds.
-  const std::int64_t elements = std::max<std::int64_t>(std::int64_t{upper} - lower + 1, 0);
-  const auto count = static_cast<std::size_t>(
-      std::min<std::uint64_t>(static_cast<std::uint64_t>(elements), DataSize(*vt.parray)));
+  // start of the data, and never more than the data holds. The bounds are
+  // 32-bit and the upper one wraps past LONG's range, so the count is taken
+  // modulo 2^32, where it is exact.
+  const ULONG elements = static_cast<ULONG>(upper) - static_cast<ULONG>(lower) + 1u;
+  const auto count =
+      static_cast<std::size_t>(std::min<std::uint64_t>(elements, DataSize(*vt.parray)));
   Array<Byte> bytes = Array<Byte>::New(ManagedLength(count));
   if (count > 0) std::memcpy(bytes.Pin().data(), vt.parray->pvData, count);
   return bytes;

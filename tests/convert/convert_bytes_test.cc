@@ -87,6 +87,10 @@ TEST(ToByteArrayFromVariantTest, OtherLowerBoundsAndMoreDimensionsStayInsideTheD
   ByteArrayVariant from_minus_two({{4, -2}});  // bounds -2 to 1
   EXPECT_THAT(Bytes(Convert::ToByteArray(from_minus_two.get())), ElementsAre(1, 2, 3, 4));
 
+  // The upper bound wraps past LONG's range to -2147483647; the count does not.
+  ByteArrayVariant near_the_top({{4, 0x7FFFFFFE}});
+  EXPECT_THAT(Bytes(Convert::ToByteArray(near_the_top.get())), ElementsAre(1, 2, 3, 4));
+
   ByteArrayVariant three_by_two({{3, 0}, {2, 0}});
   EXPECT_THAT(Bytes(Convert::ToByteArray(three_by_two.get())), ElementsAre(1, 2, 3));
 
