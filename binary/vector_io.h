@@ -112,6 +112,22 @@ inline void WriteStored(unsigned char* buffer, U value, int& position) {
   position += sizeof(U);
 }
 
+// Appends `size` bytes. GCC 12 warns, wrongly, about the reallocation path of
+// a fixed-size insert once it is inlined (-Wstringop-overflow,
+// -Warray-bounds); the warnings are silenced for this one call.
+inline void Append(std::vector<unsigned char>& buffer, const unsigned char* data,
+                   std::size_t size) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#endif
+  buffer.insert(buffer.end(), data, data + size);
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+}
+
 template <typename U>
 inline void WriteStored(std::vector<unsigned char>& buffer, U value, int& position) {
   CheckWrite(position, sizeof(U));
@@ -122,7 +138,7 @@ inline void WriteStored(std::vector<unsigned char>& buffer, U value, int& positi
     // Appending, the common case of writing a record: one store and one move
     // of the end. Pushing byte by byte would reload the end after every byte
     // (a byte store may alias it), and resize would zero the bytes first.
-    buffer.insert(buffer.end(), bytes, bytes + sizeof(U));
+    Append(buffer, bytes, sizeof(U));
   } else {
     // Inside the buffer or beyond its end: grows it with zero bytes when it
     // is shorter, never shrinks it.
@@ -139,7 +155,7 @@ inline void WriteTail(std::vector<unsigned char>& buffer, const unsigned char* d
   const auto start = static_cast<std::size_t>(position);
   if (start == buffer.size()) [[likely]] {
     // Appending: copies once, where resize would zero the bytes first.
-    buffer.insert(buffer.end(), data, data + size);
+    Append(buffer, data, size);
   } else {
     buffer.resize(start + size);
     if (size != 0) std::memcpy(buffer.data() + start, data, size);
