@@ -1,6 +1,5 @@
 #include "bigint/mpz.h"
 
-#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -143,10 +142,12 @@ std::vector<unsigned char> MPZ::GetBytes() const {
 }
 
 std::string MPZ::ToString() const {
-  // mpz_sizeinbase may count one digit too many; room for '-' and the NUL.
-  std::string text(mpz_sizeinbase(value_, 36) + 2, '\0');
+  // mpz_sizeinbase may count one digit too many. GMP's closing NUL lands on
+  // the string's own terminator, or on that spare place, which is then cut.
+  const size_t digits = mpz_sizeinbase(value_, 36);
+  std::string text((mpz_sgn(value_) < 0 ? 1 : 0) + digits, '\0');
   mpz_get_str(text.data(), 36, value_);
-  text.resize(std::strlen(text.c_str()));
+  if (text.back() == '\0') text.pop_back();
   return text;
 }
 

@@ -1,14 +1,14 @@
 // MPZ's byte and text forms against the GMP calls they wrap, on integers of
 // 128, 1024 and 65536 bits.
 //
-// Each baseline makes the GMP calls that the operation is defined by, sizing
-// included. The text and export baselines write into a buffer kept from one
-// iteration to the next, so their ratios show what MPZ adds around GMP,
-// chiefly the fresh std::string or std::vector that it returns (one heap
-// allocation, a visible share at 128 bits); the import baseline, like the
-// constructor, builds and frees a fresh integer each time. GetBytes exports whole limbs where the
-// definition names one-byte words, which GMP serves far more slowly; a
-// report-only ratio sets it beside the limb-word export as well.
+// Each baseline does the whole job of the operation it stands beside with
+// GMP's own calls: the text and export baselines let GMP allocate a fresh
+// result (mpz_get_str and mpz_export given no buffer) and free it, as MPZ
+// returns a fresh std::string or std::vector that its caller frees; the
+// import baseline, like the constructor, builds and frees a fresh integer.
+// GetBytes exports whole limbs where the definition names one-byte words,
+// which GMP serves far more slowly; a report-only ratio sets it beside the
+// limb-word export as well.
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -50,6 +50,16 @@ class SampleInteger {
   mpz_t value_;
 };
 
+// Frees a block that GMP allocated, as its callers must.
+void FreeGmpBlock(void* block, size_t size) {
+  static void (*const free_function)(void*, size_t) = [] {
+    void (*function)(void*, size_t) = nullptr;
+    mp_get_memory_functions(nullptr, nullptr, &function);
+    return function;
+  }();
+  free_function(block, size);
+}
+
 void SetBytesProcessed(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * state.range(0) / 8);
 }
@@ -65,12 +75,10 @@ void BM_MpzToString(benchmark::State& state) {
 
 void BM_GmpGetStr(benchmark::State& state) {
   const SampleInteger value(static_cast<int>(state.range(0)));
-  std::vector<char> buffer(mpz_sizeinbase(value.get(), 36) + 2);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(mpz_sizeinbase(value.get(), 36));
-    mpz_get_str(buffer.data(), 36, value.get());
-    benchmark::DoNotOptimize(buffer.data());
-    benchmark::DoNotOptimize(std::strlen(buffer.data()));
+    char* text = mpz_get_str(nullptr, 36, value.get());
+    benchmark::DoNotOptimize(text);
+    FreeGmpBlock(text, std::strlen(text) + 1);
   }
   SetBytesProcessed(state);
 }
@@ -86,13 +94,11 @@ void BM_MpzGetBytes(benchmark::State& state) {
 
 void Export(benchmark::State& state, size_t word_size) {
   const SampleInteger value(static_cast<int>(state.range(0)));
-  std::vector<unsigned char> buffer(state.range(0) / 8);
   for (auto _ : state) {
-    benchmark::DoNotOptimize(mpz_sizeinbase(value.get(), 2));
     size_t count = 0;
-    mpz_export(buffer.data(), &count, -1, word_size, -1, 0, value.get());
-    benchmark::DoNotOptimize(buffer.data());
-    benchmark::DoNotOptimize(count);
+    void* words = mpz_export(nullptr, &count, -1, word_size, -1, 0, value.get());
+    benchmark::DoNotOptimize(words);
+    FreeGmpBlock(words, count * word_size);
   }
   SetBytesProcessed(state);
 }

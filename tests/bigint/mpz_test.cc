@@ -57,11 +57,14 @@ TEST(MpzTest, ToStringWritesExactlyTheBase36Digits) {
       {"1", "1"},
       {"-1", "-1"},
       {"35", "z"},
+      {"-35", "-z"},
       {"36", "10"},
       {"-36", "-10"},
       {"1295", "zz"},
+      {"-1295", "-zz"},
       {"1296", "100"},
       {"13367494538843734067838845976575", "zzzzzzzzzzzzzzzzzzzz"},
+      {"-13367494538843734067838845976575", "-zzzzzzzzzzzzzzzzzzzz"},
       {"13367494538843734067838845976576", "100000000000000000000"},
       {"-13367494538843734067838845976576", "-100000000000000000000"},
       {"18446744073709551615", "3w5e11264sgsf"},
@@ -358,6 +361,24 @@ TEST(MpzTest, CopiesAreIndependent) {
   const MPZ& alias = assigned;
   assigned = alias;
   EXPECT_EQ(assigned, Dec("123456789012345678901234567890"));
+}
+
+// An object may be both the source and the target of an operation.
+TEST(MpzTest, OneObjectOnBothSides) {
+  MPZ value = Dec("-123456789012345678901234567890");
+  value.SetBytes(value.GetBytes());
+  EXPECT_EQ(value, Dec("123456789012345678901234567890"));
+  value.SetString(value.ToString(), 36);
+  EXPECT_EQ(value, Dec("123456789012345678901234567890"));
+
+  EXPECT_EQ(value + value, Dec("246913578024691357802469135780"));
+  EXPECT_EQ(value - value, MPZ());
+  EXPECT_EQ(value / value, Dec("1"));
+  EXPECT_EQ(value % value, MPZ());
+  EXPECT_EQ(MPZ::PowMod(value, value, value), MPZ());
+  value = value * value;
+  EXPECT_EQ(value,
+            Dec("15241578753238836750495351562536198787501905199875019052100"));
 }
 
 TEST(MpzTest, MovedFromObjectsStayUsable) {
