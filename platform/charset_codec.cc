@@ -4,8 +4,13 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -154,55 +159,195 @@ std::size_t DecodeUtf8(std::string_view bytes, Out out) {
   return count;
 }
 
-// Encodes `units`, writing the bytes to `out` unless `out` is a nullptr_t,
-// and returns how many there are.
-template <typename Unit, typename Out>
-std::size_t EncodeUtf8(std::basic_string_view<Unit> units, Out out) {
-  constexpr bool kWrite = !std::is_same_v<Out, std::nullptr_t>;
-  std::size_t count = 0;
-  const std::size_t size = units.size();
-  for (std::size_t i = 0; i < size; ++i) {
-    // ASCII goes eight units at a time, in a form the compiler vectorizes.
-    while (size - i >= 8) {
-      std::uint32_t any = 0;
-      for (int k = 0; k < 8; ++k) any |= UnitValue(units[i + k]);
-      if (any >= 0x80) break;
-      if constexpr (kWrite) {
-        for (int k = 0; k < 8; ++k) out[count + k] = static_cast<char>(units[i + k]);
-      }
-      count += 8;
-      i += 8;
+// Eight UTF-16 units at a time, for the ASCII runs of the encoder. The SSE2
+// forms are the fast path; the loops beside them say what each computes.
+
+// Bit k is set when units[k], k < 8, is not ASCII (above 0x7F as an unsigned
+// value, so a negative wchar_t is not ASCII either).
+template <typename Unit>
+unsigned NonAsciiMask8(const Unit* units) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(Unit) == 4) {
+    const __m128i high = _mm_set1_epi32(~0x7F);
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
+    // All ones in each 32-bit lane that holds ASCII; packing keeps that sign.
+    const __m128i ascii_a = _mm_cmpeq_epi32(_mm_and_si128(a, high), _mm_setzero_si128());
+    const __m128i ascii_b = _mm_cmpeq_epi32(_mm_and_si128(b, high), _mm_setzero_si128());
+    const __m128i ascii16 = _mm_packs_epi32(ascii_a, ascii_b);
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(ascii16, ascii16))) & 0xFFu;
+  } else if constexpr (sizeof(Unit) == 2) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i ascii16 =
+        _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(~0x7F)), _mm_setzero_si128());
+    return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(ascii16, ascii16))) & 0xFFu;
+  }
+#endif
+  unsigned mask = 0;
+  for (int k = 0; k < 8; ++k) {
+    if (UnitValue(units[k]) >= 0x80) mask |= 1u << k;
+  }
+  return mask;
+}
+
+// Whether all eight of units[0..7] are ASCII: cheaper than the mask when only
+// the answer counts.
+template <typename Unit>
+bool AllAscii8(const Unit* units) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(Unit) == 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
+    const __m128i high = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0x7F));
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF;
+  }
+#endif
+  return NonAsciiMask8(units) == 0;
+}
+
+// Writes the low byte of each of units[0..7] to out[0..7]; those are the
+// units' UTF-8 bytes where the units are ASCII, and bytes to be overwritten
+// where they are not.
+template <typename Unit>
+void NarrowEight(const Unit* units, char* out) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(Unit) == 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
+    // Saturating packs: exact for ASCII, something else for the rest.
+    const __m128i units16 = _mm_packs_epi32(a, b);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(units16, units16));
+    return;
+  } else if constexpr (sizeof(Unit) == 2) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(v, v));
+    return;
+  }
+#endif
+  for (int k = 0; k < 8; ++k) out[k] = static_cast<char>(units[k]);
+}
+
+// The UTF-8 length of units[0..7] when none of them is a surrogate or above
+// 0xFFFF (each then encodes alone, in 1, 2 or 3 bytes); -1 otherwise.
+template <typename Unit>
+int Utf8LengthOfEightBmp(const Unit* units) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(Unit) == 2 || sizeof(Unit) == 4) {
+    __m128i v;
+    if constexpr (sizeof(Unit) == 4) {
+      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
+      const __m128i wide = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0xFFFF));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(wide, _mm_setzero_si128())) != 0xFFFF) return -1;
+      // All below 0x10000: sign-extending the low halves makes the signed
+      // pack exact.
+      v = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(a, 16), 16),
+                          _mm_srai_epi32(_mm_slli_epi32(b, 16), 16));
+    } else {
+      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
     }
-    if (i == size) break;
-    const std::uint32_t unit = UnitValue(units[i]);
-    if (unit < 0x80) {
-      if constexpr (kWrite) out[count] = static_cast<char>(unit);
-      count += 1;
+    const __m128i top5 = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xF800)));
+    const __m128i surrogate = _mm_cmpeq_epi16(top5, _mm_set1_epi16(static_cast<short>(0xD800)));
+    if (_mm_movemask_epi8(surrogate) != 0) return -1;
+    // Each unit takes 3 bytes, one less below 0x800 and one less again
+    // below 0x80: count those flags, one byte each, with a sum of bytes.
+    const __m128i below_800 = _mm_cmpeq_epi16(top5, _mm_setzero_si128());
+    const __m128i ascii =
+        _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(~0x7F)), _mm_setzero_si128());
+    const __m128i flags = _mm_and_si128(_mm_packs_epi16(below_800, ascii), _mm_set1_epi8(1));
+    const __m128i sums = _mm_sad_epu8(flags, _mm_setzero_si128());
+    return 24 - _mm_cvtsi128_si32(sums) - _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
+  }
+#endif
+  int length = 0;
+  for (int k = 0; k < 8; ++k) {
+    const std::uint32_t unit = UnitValue(units[k]);
+    if (unit > 0xFFFF || U16_IS_SURROGATE(unit)) return -1;
+    length += U8_LENGTH(unit);
+  }
+  return length;
+}
+
+// The code point that starts at s[i], a unit that is not ASCII, and moves `i`
+// past it; U+FFFD for an unpaired surrogate or a unit above 0xFFFF.
+template <typename Unit>
+UChar32 NextCodePoint(const Unit* s, std::size_t size, std::size_t& i) {
+  const std::uint32_t unit = UnitValue(s[i++]);
+  if (unit > 0xFFFF) return 0xFFFD;
+  if (!U16_IS_SURROGATE(unit)) return static_cast<UChar32>(unit);
+  if (U16_IS_SURROGATE_LEAD(unit) && i < size && U16_IS_TRAIL(UnitValue(s[i]))) {
+    return U16_GET_SUPPLEMENTARY(unit, UnitValue(s[i++]));
+  }
+  return 0xFFFD;
+}
+
+// The number of bytes that EncodeUtf8 writes for `units`.
+template <typename Unit>
+std::size_t Utf8Length(std::basic_string_view<Unit> units) {
+  const Unit* const s = units.data();
+  const std::size_t size = units.size();
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (i < size) {
+    if (size - i >= 8) {
+      if (AllAscii8(s + i)) {
+        i += 8;
+        count += 8;
+        continue;
+      }
+      if (const int length = Utf8LengthOfEightBmp(s + i); length >= 0) {
+        i += 8;
+        count += static_cast<std::size_t>(length);
+        continue;
+      }
+      const int ascii = std::countr_zero(NonAsciiMask8(s + i));
+      i += static_cast<std::size_t>(ascii);
+      count += static_cast<std::size_t>(ascii);
+    } else if (UnitValue(s[i]) < 0x80) {
+      ++i;
+      ++count;
       continue;
     }
-    UChar32 c = static_cast<UChar32>(unit);
-    if (unit > 0xFFFF) {
-      c = 0xFFFD;
-    } else if (U16_IS_SURROGATE(unit)) {
-      if (U16_IS_SURROGATE_LEAD(unit) && i + 1 < size && U16_IS_TRAIL(UnitValue(units[i + 1]))) {
-        c = U16_GET_SUPPLEMENTARY(unit, UnitValue(units[i + 1]));
-        ++i;
-      } else {
-        c = 0xFFFD;
-      }
-    }
-    if constexpr (kWrite) {
-      U8_APPEND_UNSAFE(out, count, c);
-    } else {
-      count += U8_LENGTH(c);
-    }
+    const UChar32 c = NextCodePoint(s, size, i);  // U8_LENGTH reads its argument more than once
+    count += U8_LENGTH(c);
   }
   return count;
 }
 
+// Writes the UTF-8 bytes of `units` to `out`, which has room for
+// Utf8Length(units) bytes.
+template <typename Unit>
+void EncodeUtf8(std::basic_string_view<Unit> units, char* out) {
+  const Unit* const s = units.data();
+  const std::size_t size = units.size();
+  std::size_t count = 0;
+  std::size_t i = 0;
+  while (i < size) {
+    if (size - i >= 8) {
+      // Every unit encodes to at least one byte, so with eight units left the
+      // output has room for eight bytes at `count`. Those past the ASCII
+      // prefix are overwritten by the code point that follows it.
+      NarrowEight(s + i, out + count);
+      if (AllAscii8(s + i)) {
+        i += 8;
+        count += 8;
+        continue;
+      }
+      const int ascii = std::countr_zero(NonAsciiMask8(s + i));
+      i += static_cast<std::size_t>(ascii);
+      count += static_cast<std::size_t>(ascii);
+    } else if (UnitValue(s[i]) < 0x80) {
+      out[count++] = static_cast<char>(s[i++]);
+      continue;
+    }
+    const UChar32 c = NextCodePoint(s, size, i);
+    U8_APPEND_UNSAFE(out, count, c);
+  }
+}
+
 template <typename Unit>
 std::size_t EncodedLengthOf(Charset charset, std::basic_string_view<Unit> units) {
-  if (charset == Charset::kUtf8) return EncodeUtf8(units, nullptr);
+  if (charset == Charset::kUtf8) return Utf8Length(units);
   std::size_t count = 0;
   EncodeWindows1252(units, [&count](char) { ++count; });
   return count;

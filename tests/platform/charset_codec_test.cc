@@ -9,8 +9,11 @@
 #include <unicode/ustring.h>
 
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -174,6 +177,84 @@ TEST(CharsetCodecTest, MostlyAsciiTextConvertsAsIcuDoes) {
     ASSERT_EQ(DecodeFast(Charset::kUtf8, bytes), Utf8DecodeReference(bytes));
     ASSERT_EQ(EncodeFast(Charset::kWindows1252, units), icu.Encode(units));
     ASSERT_EQ(EncodeFast(Charset::kUtf8, units), Utf8EncodeReference(units));
+  }
+}
+
+// The UTF-8 of wide text, from ICU: a wchar_t above 0xFFFF is no UTF-16 unit
+// and pairs with nothing, so the text is encoded around it, each such element
+// giving EF BF BD.
+std::string WideUtf8Reference(const std::wstring& wide) {
+  std::string bytes;
+  std::u16string piece;
+  for (const wchar_t w : wide) {
+    const auto value = static_cast<std::uint32_t>(w);
+    if (value > 0xFFFF) {
+      bytes += Utf8EncodeReference(piece) + "\xEF\xBF\xBD";
+      piece.clear();
+    } else {
+      piece += static_cast<char16_t>(value);
+    }
+  }
+  return bytes + Utf8EncodeReference(piece);
+}
+
+// Encodes into a heap block of exactly the measured size, so that the
+// sanitizer sees any write past the end.
+std::string EncodeExactly(std::wstring_view wide) {
+  const std::size_t size = EncodedLength(Charset::kUtf8, wide);
+  const auto out = std::make_unique<char[]>(size);
+  Encode(Charset::kUtf8, wide, out.get());
+  return std::string(out.get(), size);
+}
+
+std::string EncodeExactly(std::u16string_view units) {
+  const std::size_t size = EncodedLength(Charset::kUtf8, units);
+  const auto out = std::make_unique<char[]>(size);
+  Encode(Charset::kUtf8, units, out.get());
+  return std::string(out.get(), size);
+}
+
+// ASCII runs of every length from 0 to 40 between characters of every UTF-8
+// length, unpaired surrogates and elements above 0xFFFF, read from every
+// offset of the buffer, so that the eight-at-a-time paths meet each kind of
+// unit at each position of their blocks and hand over to the unit-by-unit
+// path at every distance from the end.
+TEST(CharsetCodecTest, Utf8EncodesAsciiRunsBetweenEveryKindOfUnitAsIcuDoes) {
+  const std::vector<std::wstring> others = {
+      {0x80},   {0xE9},   {0x7FF},  {0x800},  {0x20AC}, {0xD7FF},         {0xE000},
+      {0xFFFD}, {0xFFFF}, {0xD83D, 0xDE00},   {0xDBFF, 0xDFFF},           {0xD800},
+      {0xDBFF}, {0xDC00}, {0xDFFF}, {0xDC00, 0xD800}, {0x10000},        {0x110000},
+      {static_cast<wchar_t>(-1)}, {static_cast<wchar_t>(0x7FFFFF41)},   {0x7F}, {0}};
+  std::mt19937 random(41);
+  std::uniform_int_distribution<int> ascii(0x20, 0x7E);
+  std::uniform_int_distribution<std::size_t> pick(0, others.size() - 1);
+  std::uniform_int_distribution<int> run(0, 40);
+  for (int length = 0; length <= 40; ++length) {
+    for (std::size_t kind = 0; kind < others.size(); ++kind) {
+      for (int round = 0; round < 8; ++round) {
+        std::wstring text;
+        for (int n = length; n > 0; --n) text += static_cast<wchar_t>(ascii(random));
+        text += others[kind];
+        for (int more = run(random) % 4; more > 0; --more) {
+          for (int n = run(random); n > 0; --n) text += static_cast<wchar_t>(ascii(random));
+          text += others[pick(random)];
+        }
+        for (int n = run(random); n > 0; --n) text += static_cast<wchar_t>(ascii(random));
+        for (std::size_t offset = 0; offset < 8 && offset <= text.size(); ++offset) {
+          const std::wstring tail = text.substr(offset);
+          const std::string expected = WideUtf8Reference(tail);
+          ASSERT_EQ(EncodeExactly(std::wstring_view(text).substr(offset)), expected)
+              << "run " << length << ", kind " << kind << ", offset " << offset;
+          bool fits_utf16 = true;
+          for (const wchar_t w : tail) fits_utf16 = fits_utf16 && static_cast<std::uint32_t>(w) <= 0xFFFF;
+          if (fits_utf16) {
+            const std::u16string units(tail.begin(), tail.end());
+            ASSERT_EQ(EncodeExactly(std::u16string_view(units)), expected)
+                << "run " << length << ", kind " << kind << ", offset " << offset;
+          }
+        }
+      }
+    }
   }
 }
 
