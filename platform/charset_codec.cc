@@ -30,6 +30,26 @@ std::uint32_t UnitValue(Unit unit) {
 // Bit 7 of each of eight bytes: a word of ASCII has none of them set.
 inline constexpr std::uint64_t kHighBits = 0x8080808080808080u;
 
+// Widens eight ASCII bytes to eight units.
+template <typename Unit>
+void WidenEightAscii(const unsigned char* bytes, Unit* out) {
+#if defined(__SSE2__)
+  if constexpr (sizeof(Unit) == 2 || sizeof(Unit) == 4) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i units16 =
+        _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes)), zero);
+    if constexpr (sizeof(Unit) == 2) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), units16);
+    } else {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_unpacklo_epi16(units16, zero));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 4), _mm_unpackhi_epi16(units16, zero));
+    }
+    return;
+  }
+#endif
+  for (int k = 0; k < 8; ++k) out[k] = static_cast<Unit>(bytes[k]);
+}
+
 // ---------------------------------------------------------------- Windows-1252
 
 struct Windows1252Tables {
@@ -85,7 +105,7 @@ void DecodeWindows1252(std::string_view bytes, Unit* out) {
       std::uint64_t word;
       std::memcpy(&word, s + i, 8);
       if ((word & kHighBits) != 0) break;
-      for (int k = 0; k < 8; ++k) out[i + k] = static_cast<Unit>(s[i + k]);
+      WidenEightAscii(s + i, out + i);
       i += 8;
     }
     // Up to and including the next byte outside ASCII, through the table.
@@ -137,7 +157,7 @@ std::size_t DecodeUtf8(std::string_view bytes, Out out) {
       std::memcpy(&word, s + i, 8);
       if ((word & kHighBits) != 0) break;
       if constexpr (kWrite) {
-        for (int k = 0; k < 8; ++k) out[count + k] = s[i + k];
+        WidenEightAscii(s + i, out + count);
       }
       count += 8;
       i += 8;
