@@ -10,13 +10,20 @@
 
 namespace {
 
-// Passes every run to the console reporter and keeps its time per iteration.
+// Passes every run to the console reporter and keeps its time per
+// iteration. With repetitions, the median stands for the benchmark: one slow
+// repetition on a shared machine should not decide a ratio.
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-        times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.error_occurred) continue;
+      const std::string name = run.run_name.str();
+      if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+        times_[name] = run.GetAdjustedRealTime();
+        has_median_[name] = true;
+      } else if (run.run_type == Run::RT_Iteration && !has_median_[name]) {
+        times_[name] = run.GetAdjustedRealTime();
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -26,6 +33,7 @@ class CollectingReporter : public benchmark::ConsoleReporter {
 
  private:
   std::map<std::string, double> times_;
+  std::map<std::string, bool> has_median_;
 };
 
 int PrintRatios(const std::map<std::string, double>& times) {
