@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
+#include "text/classic_space.h"
+
 namespace {
 
 bool IsSpaceOrTab(char c) { return c == ' ' || c == '\t'; }
@@ -23,9 +25,7 @@ bool is_blank(const std::string& s) { return AllSpacesOrTabs(s); }
 bool IsBlankOrEmpty(const std::string& s) { return is_blank(s); }
 
 bool IsNullOrWhiteSpace(const std::string& value) {
-  return std::all_of(value.begin(), value.end(), [](char c) {
-    return c == ' ' || (c >= '\t' && c <= '\r');
-  });
+  return std::all_of(value.begin(), value.end(), IsClassicSpace);
 }
 
 bool IsNullOrWhiteSpace(const CStringA& value) {

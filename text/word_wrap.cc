@@ -1,17 +1,11 @@
 #include "text/word_wrap.h"
 
 #include <cstddef>
-#include <cstring>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
-namespace {
-
-// White space as stream extraction sees it under the classic locale.
-bool IsClassicSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-}  // namespace
+#include "text/classic_space.h"
 
 std::vector<std::string> ToLines(const char* pcInput, int iMaxLineLength) {
   std::vector<std::string> lines;
