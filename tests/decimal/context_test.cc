@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "gtest/gtest.h"
-#include "decimal_test_support.h"
+#include "tests/decimal/decimal_test_support.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "decimal_test_support.h"
+#include "tests/decimal/decimal_test_support.h"
 
 namespace {
 
