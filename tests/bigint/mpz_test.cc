@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/bytes.h"
+
 // Expected values below were computed with python3 integers: base 36 with
 // int(s, 36) and a small formatter, byte forms with int.to_bytes(n, 'little')
 // padded to whole 32-bit words, ceiling division as -((-a) // b).
@@ -29,12 +31,8 @@ MPZ Dec(const char* text) { return MPZ(text, 10); }
 
 // "01 0A FF" -> {0x01, 0x0A, 0xFF}.
 std::vector<unsigned char> Hex(std::string_view text) {
-  std::vector<unsigned char> bytes;
-  for (size_t i = 0; i + 1 < text.size(); i += 3) {
-    bytes.push_back(static_cast<unsigned char>(
-        std::stoi(std::string(text.substr(i, 2)), nullptr, 16)));
-  }
-  return bytes;
+  const std::string bytes = pelvane_test::BytesFromHex(text);
+  return std::vector<unsigned char>(bytes.begin(), bytes.end());
 }
 
 TEST(MpzTest, ZeroIsTheSameFromEveryConstructor) {

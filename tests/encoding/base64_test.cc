@@ -13,9 +13,11 @@
 #include "encoding/base64_reference.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
+using ::pelvane_test::BytesFromHex;
 using ::testing::Eq;
 using ::testing::ThrowsMessage;
 using namespace std::string_literals;
@@ -26,14 +28,6 @@ std::vector<unsigned char> Bytes(const std::string& s) {
 
 std::string Text(const std::vector<unsigned char>& v) {
   return std::string(v.begin(), v.end());
-}
-
-std::string FromHex(const std::string& hex) {
-  std::string bytes;
-  for (std::size_t i = 0; i < hex.size(); i += 2) {
-    bytes += static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16));
-  }
-  return bytes;
 }
 
 std::string WithoutLineBreaks(std::string text) {
@@ -163,7 +157,7 @@ TEST(Base64EncodeTest, Rfc4648VectorsInEveryForm) {
 TEST(Base64EncodeTest, RandomDataMatchesPython) {
   for (const auto& [size, hex, text] : kPythonVectors) {
     SCOPED_TRACE(size);
-    const std::string data = FromHex(hex);
+    const std::string data = BytesFromHex(hex);
     ASSERT_EQ(data.size(), size);
     EXPECT_EQ(base64::encode(Bytes(data)), text);
     EXPECT_EQ(WithoutLineBreaks(StreamEncode(data)), text);
@@ -238,7 +232,7 @@ TEST(Base64DecodeTest, Rfc4648VectorsInEveryForm) {
 TEST(Base64DecodeTest, EncodersOutputReadsBackWithPython) {
   for (const auto& [size, hex, text] : kPythonVectors) {
     SCOPED_TRACE(size);
-    const std::string data = FromHex(hex);
+    const std::string data = BytesFromHex(hex);
     EXPECT_EQ(BufferDecode(text), data);
     // The stream and string decoders read the encoders' line breaks too.
     EXPECT_EQ(StreamDecode(StreamEncode(data)), (Decoded{data, true}));

@@ -8,8 +8,11 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/bytes.h"
+
 namespace {
 
+using ::pelvane_test::AllBytes;
 using ::testing::ElementsAreArray;
 
 // Both calls, as a caller makes them: measure, then convert. Length -1 is the
@@ -62,12 +65,6 @@ constexpr char16_t kWindows1252High[128] = {
     0x00F0, 0x00F1, 0x00F2, 0x00F3, 0x00F4, 0x00F5, 0x00F6, 0x00F7,
     0x00F8, 0x00F9, 0x00FA, 0x00FB, 0x00FC, 0x00FD, 0x00FE, 0x00FF,
 };
-
-std::string AllBytes() {
-  std::string bytes(256, '\0');
-  for (int b = 0; b < 256; ++b) bytes[static_cast<std::size_t>(b)] = static_cast<char>(b);
-  return bytes;
-}
 
 TEST(Windows1252Test, EveryByteWidensToItsCodePoint) {
   std::u16string expected;

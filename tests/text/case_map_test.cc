@@ -4,19 +4,14 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "tests/support/bytes.h"
 #include "tests/text/case_oracle.h"
 
 namespace {
 
 using case_oracle::kExpectedLower;
 using case_oracle::kExpectedUpper;
-
-// The 256 byte values in order, NUL included.
-std::string AllBytes() {
-  std::string s(256, '\0');
-  for (int b = 0; b < 256; ++b) s[b] = static_cast<char>(b);
-  return s;
-}
+using pelvane_test::AllBytes;
 
 std::string Mapped(const unsigned char (&table)[256]) {
   std::string s(256, '\0');
