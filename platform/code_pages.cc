@@ -1,8 +1,7 @@
 #include "platform/code_pages.h"
 
 #include <climits>
-#include <cstring>
-#include <cwchar>
+#include <cstddef>
 #include <optional>
 #include <string_view>
 

@@ -1,9 +1,7 @@
 #include "platform/com_variant.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <limits>
-#include <new>
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "text/remove.h"
 
-#include <algorithm>
-
 #include "text/char_class.h"
 #include "text/trim.h"
 

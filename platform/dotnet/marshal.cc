@@ -1,7 +1,6 @@
 #include "platform/dotnet/marshal.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <string>
 

@@ -3,7 +3,6 @@
 
 #include <list>
 #include <string>
-#include <vector>
 
 #include "convert/convert.h"
 #include "platform/dotnet/exception.h"

@@ -3,7 +3,6 @@
 #include <climits>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "gtest/gtest.h"
 #include "tests/decimal/decimal_test_support.h"

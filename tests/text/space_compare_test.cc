@@ -1,6 +1,5 @@
 #include "text/space_compare.h"
 
-#include <algorithm>
 #include <random>
 #include <string>
 
