@@ -27,8 +27,13 @@ std::uint32_t UnitValue(Unit unit) {
   return static_cast<std::uint32_t>(static_cast<std::make_unsigned_t<Unit>>(unit));
 }
 
-// Bit 7 of each of eight bytes: a word of ASCII has none of them set.
-inline constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+// True when none of the eight bytes at `bytes` has bit 7 set: one load and
+// one test in place of eight.
+inline bool EightAscii(const unsigned char* bytes) {
+  std::uint64_t word;
+  std::memcpy(&word, bytes, 8);
+  return (word & 0x8080808080808080u) == 0;
+}
 
 // Widens eight ASCII bytes to eight units.
 template <typename Unit>
@@ -101,10 +106,7 @@ void DecodeWindows1252(std::string_view bytes, Unit* out) {
   std::size_t i = 0;
   while (i < size) {
     // ASCII maps to itself; it goes eight bytes at a time, vectorized.
-    while (size - i >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, s + i, 8);
-      if ((word & kHighBits) != 0) break;
+    while (size - i >= 8 && EightAscii(s + i)) {
       WidenEightAscii(s + i, out + i);
       i += 8;
     }
@@ -152,10 +154,7 @@ std::size_t DecodeUtf8(std::string_view bytes, Out out) {
   std::int64_t i = 0;
   std::size_t count = 0;
   while (i < length) {
-    while (length - i >= 8) {
-      std::uint64_t word;
-      std::memcpy(&word, s + i, 8);
-      if ((word & kHighBits) != 0) break;
+    while (length - i >= 8 && EightAscii(s + i)) {
       if constexpr (kWrite) {
         WidenEightAscii(s + i, out + count);
       }
