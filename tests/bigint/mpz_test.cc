@@ -1,8 +1,5 @@
 #include "bigint/mpz.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <ostream>
 #include <stdexcept>
@@ -11,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "gmock/gmock.h"
+#include "gtest/gtest.h"
 #include "tests/support/bytes.h"
 
 // Expected values below were computed with python3 integers: base 36 with

@@ -1,11 +1,11 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "convert/convert.h"
 
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "convert/convert.h"
+#include "gmock/gmock.h"
+#include "gtest/gtest.h"
 #include "platform/dotnet/exception.h"
 
 namespace {

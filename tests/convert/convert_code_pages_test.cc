@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "convert/convert.h"
 
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "convert/convert.h"
 #include "convert/wide_pieces.h"
+#include "gtest/gtest.h"
 #include "platform/code_pages.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
+#include "convert/convert.h"
 
 #include <list>
 #include <string>
 
-#include "convert/convert.h"
+#include "gmock/gmock.h"
+#include "gtest/gtest.h"
 #include "platform/dotnet/exception.h"
 
 namespace {

@@ -3,7 +3,6 @@
 // random UTF-8 and UTF-16 made to hit the ill-formed cases.
 #include "platform/charset_codec.h"
 
-#include <gtest/gtest.h>
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>
 #include <unicode/ustring.h>
@@ -14,6 +13,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "gtest/gtest.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/com_variant.h"
 
-#include <gtest/gtest.h>
+#include "gtest/gtest.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "platform/dotnet/array.h"
 
-#include <gtest/gtest.h>
-
+#include "gtest/gtest.h"
 #include "platform/dotnet/exception.h"
 #include "platform/dotnet/list.h"
 #include "platform/dotnet/string.h"

@@ -1,8 +1,8 @@
 #include "platform/dotnet/marshal.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include "gtest/gtest.h"
 
 using System::IntPtr;
 using System::String;

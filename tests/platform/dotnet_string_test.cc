@@ -1,9 +1,8 @@
 #include "platform/dotnet/string.h"
 
-#include <gtest/gtest.h>
-
 #include <type_traits>
 
+#include "gtest/gtest.h"
 #include "platform/dotnet/exception.h"
 #include "platform/dotnet/string_builder.h"
 

@@ -1,10 +1,9 @@
 #include "platform/dotnet/system_convert.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
+#include "gtest/gtest.h"
 #include "platform/dotnet/exception.h"
 
 namespace {

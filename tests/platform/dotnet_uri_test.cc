@@ -1,9 +1,8 @@
 #include "platform/dotnet/uri.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 
+#include "gtest/gtest.h"
 #include "platform/dotnet/exception.h"
 
 namespace {
