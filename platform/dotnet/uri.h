@@ -1,4 +1,10 @@
 // System::Uri: the managed runtime's URI escaping.
+//
+// A text is escaped as URI data (RFC 3986) through its UTF-8 bytes, an
+// unpaired surrogate taking the bytes of U+FFFD: each byte outside the
+// unreserved set A-Z a-z 0-9 - . _ ~ is written as '%' and two upper-case hex
+// digits. There is no length limit; a null string throws
+// ArgumentNullException.
 #pragma once
 
 #include "platform/dotnet/string.h"
@@ -9,11 +15,8 @@ class Uri {
  public:
   Uri() = delete;
 
-  // `stringToEscape` escaped for use as URI data (RFC 3986): the UTF-8 bytes
-  // of the text, each byte outside the unreserved set A-Z a-z 0-9 - . _ ~
-  // written as '%' and two upper-case hex digits. An unpaired surrogate is
-  // escaped as U+FFFD ("%EF%BF%BD"). No length limit. Throws
-  // ArgumentNullException for a null string.
+  // `stringToEscape` escaped as above; an unpaired surrogate becomes
+  // "%EF%BF%BD".
   static String EscapeDataString(const String& stringToEscape);
 };
 
