@@ -8,7 +8,8 @@ namespace std::decimal {
 inline namespace pelvane {
 namespace {
 
-constexpr int kUnitCount = DECNUMUNITS;
+using ::pelvane::decimal_internal::CoefficientDigits;
+using ::pelvane::decimal_internal::kUnitCount;
 
 // Fills a working number with a non-negative integer and exponent 0; the
 // caller sets the sign.
@@ -18,8 +19,7 @@ void SetMagnitude(_DecNumber& number, unsigned long long magnitude) {
     number.lsu[unit] = static_cast<decNumberUnit>(magnitude % 1000);
     magnitude /= 1000;
   }
-  number.digits =
-      ::pelvane::decimal_internal::DigitsOfUnits(number.lsu, kUnitCount);
+  number.digits = CoefficientDigits(number);
 }
 
 // The magnitude of a signed value as an unsigned number, exact also for the

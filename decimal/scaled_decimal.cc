@@ -11,7 +11,8 @@ namespace std::decimal {
 inline namespace pelvane {
 namespace {
 
-constexpr int kUnitCount = DECNUMUNITS;
+using ::pelvane::decimal_internal::CoefficientDigits;
+using ::pelvane::decimal_internal::kUnitCount;
 
 // The largest scale the 8-bit scale byte holds.
 constexpr int kMaxScale = 255;
@@ -50,8 +51,7 @@ void _SetCoefficient128(_DecNumber& _Number, long long _High,
     _Number.lsu[unit] = static_cast<decNumberUnit>(remainder.to_ulong());
   }
   for (; unit < kUnitCount; ++unit) _Number.lsu[unit] = 0;
-  _Number.digits =
-      ::pelvane::decimal_internal::DigitsOfUnits(_Number.lsu, kUnitCount);
+  _Number.digits = CoefficientDigits(_Number);
 }
 
 _DecNumber::_DecNumber(long long _High, unsigned long long _Low,
