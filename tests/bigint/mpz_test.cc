@@ -30,8 +30,7 @@ MPZ Dec(const char* text) { return MPZ(text, 10); }
 
 // "01 0A FF" -> {0x01, 0x0A, 0xFF}.
 std::vector<unsigned char> Hex(std::string_view text) {
-  const std::string bytes = pelvane_test::BytesFromHex(text);
-  return std::vector<unsigned char>(bytes.begin(), bytes.end());
+  return pelvane_test::BytesOf(pelvane_test::BytesFromHex(text));
 }
 
 TEST(MpzTest, ZeroIsTheSameFromEveryConstructor) {

@@ -18,13 +18,10 @@
 namespace {
 
 using ::pelvane_test::BytesFromHex;
+using ::pelvane_test::BytesOf;
 using ::testing::Eq;
 using ::testing::ThrowsMessage;
 using namespace std::string_literals;
-
-std::vector<unsigned char> Bytes(const std::string& s) {
-  return std::vector<unsigned char>(s.begin(), s.end());
-}
 
 std::string Text(const std::vector<unsigned char>& v) {
   return std::string(v.begin(), v.end());
@@ -146,7 +143,7 @@ const RandomVector kPythonVectors[] = {
 TEST(Base64EncodeTest, Rfc4648VectorsInEveryForm) {
   for (const auto& [data, text] : kRfc4648) {
     SCOPED_TRACE(data);
-    EXPECT_EQ(base64::encode(Bytes(data)), text);
+    EXPECT_EQ(base64::encode(BytesOf(data)), text);
     EXPECT_EQ(StreamEncode(data), text);
     if (!data.empty()) {
       EXPECT_EQ(StringEncode(data), text);
@@ -159,7 +156,7 @@ TEST(Base64EncodeTest, RandomDataMatchesPython) {
     SCOPED_TRACE(size);
     const std::string data = BytesFromHex(hex);
     ASSERT_EQ(data.size(), size);
-    EXPECT_EQ(base64::encode(Bytes(data)), text);
+    EXPECT_EQ(base64::encode(BytesOf(data)), text);
     EXPECT_EQ(WithoutLineBreaks(StreamEncode(data)), text);
     EXPECT_EQ(WithoutLineBreaks(StringEncode(data)), text);
   }
@@ -194,7 +191,7 @@ TEST(Base64EncodeTest, LineBreaksFollowEveryFifteenthCompleteGroup) {
     SCOPED_TRACE(data.size());
     EXPECT_EQ(StreamEncode(data), text);
     EXPECT_EQ(StringEncode(data), text);
-    EXPECT_EQ(base64::encode(Bytes(data)), WithoutLineBreaks(text));
+    EXPECT_EQ(base64::encode(BytesOf(data)), WithoutLineBreaks(text));
   }
 }
 

@@ -1,11 +1,12 @@
-// Byte strings for test tables: every byte value, and bytes written as hex
+// Byte strings for test tables: every byte value, bytes written as hex
 // pairs so that tables pasted from python3 (`bytes.hex(' ')`, `.hex()`) read
-// as they print.
+// as they print, and a text's bytes as the byte vector the APIs take.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace pelvane_test {
 
@@ -33,6 +34,11 @@ inline std::string BytesFromHex(std::string_view hex) {
     }
   }
   return bytes;
+}
+
+// The bytes of `text`, NULs included, as a byte vector.
+inline std::vector<unsigned char> BytesOf(std::string_view text) {
+  return std::vector<unsigned char>(text.begin(), text.end());
 }
 
 }  // namespace pelvane_test

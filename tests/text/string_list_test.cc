@@ -11,9 +11,11 @@
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "tests/support/bytes.h"
 
 namespace {
 
+using ::pelvane_test::BytesOf;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
 using ::testing::IsEmpty;
@@ -21,8 +23,6 @@ using ::testing::IsEmpty;
 using StringList = std::list<std::string>;
 using PairList = std::list<std::pair<std::string, std::string>>;
 using Bytes = std::vector<unsigned char>;
-
-Bytes BytesOf(const std::string& s) { return Bytes(s.begin(), s.end()); }
 
 // `bytes` in a heap block of exactly their size, so that AddressSanitizer
 // reports a reader that looks at a byte behind them.
