@@ -19,8 +19,5 @@ void ToSingleLine(std::string& TheString, char cCRLFReplacement,
     if (!IsCharacterControl(c)) *out++ = c;
   }
   TheString.erase(out, TheString.end());
-  if (bTrimBlanks) {
-    ltrim(TheString, ' ');
-    rtrim(TheString, ' ');
-  }
+  if (bTrimBlanks) trim(TheString, ' ');
 }
