@@ -12,6 +12,13 @@ bool IsInsideText(const char* text, std::size_t pos) {
   return ::strnlen(text, pos + 1) > pos;
 }
 
+// The first position from `pos` that is not the separator; it stops at the
+// NUL even when the separator is NUL.
+std::size_t SkipSeparators(const char* text, std::size_t pos, char separator) {
+  while (text[pos] != '\0' && text[pos] == separator) ++pos;
+  return pos;
+}
+
 }  // namespace
 
 std::string GoToNextWord(const char* vcInput, int& To, char cSeparatore,
@@ -35,7 +42,7 @@ std::string GoToNextWord(const char* vcInput, int& To, char cSeparatore,
       }
     }
   } else {
-    while (vcInput[pos] != '\0' && vcInput[pos] == cSeparatore) ++pos;
+    pos = SkipSeparators(vcInput, pos, cSeparatore);
     if (vcInput[pos] == '\0') {
       To = static_cast<int>(pos);
       return {};
@@ -48,7 +55,7 @@ std::string GoToNextWord(const char* vcInput, int& To, char cSeparatore,
     ++pos;
   } while (vcInput[pos] != '\0' && vcInput[pos] != cSeparatore);
   if (bIncludeCharSep) {
-    while (vcInput[pos] != '\0' && vcInput[pos] == cSeparatore) ++pos;
+    pos = SkipSeparators(vcInput, pos, cSeparatore);
   }
   To = static_cast<int>(pos);
   return std::string(vcInput + start, pos - start);
