@@ -1,5 +1,11 @@
 // A program that uses the installed library the ordinary way.
+#include <bigint/mpz.h>
 #include <binary/vector_io.h>
+#include <convert/convert.h>
+#include <decimal/dec_number.h>
+#include <decimal/interchange.h>
+#include <decimal/scaled_decimal.h>
+#include <encoding/base64.h>
 #include <system/log_path.h>
 
 #include <cstdio>
@@ -21,6 +27,29 @@ int main() {
   }
   if (logPathName().find("Pelvane.log") == std::string::npos) {
     std::puts("logPathName gave no log file");
+    return 1;
+  }
+  // One call into each dependency: GMP, decNumber and ICU.
+  if (MPZ("zz", 36).ToString() != "zz") {
+    std::puts("MPZ gave another text");
+    return 1;
+  }
+  unsigned long high = 0;
+  unsigned long long low = 0;
+  unsigned char scale = 0, sign = 0;
+  std::decimal::_ToDECIMAL(high, low, scale, sign,
+                           std::decimal::_DecNumber(
+                               std::decimal::make_decimal128(0, 12345, -2, true)));
+  if (high != 0 || low != 12345 || scale != 2 || sign != 0x80) {
+    std::puts("the decimal layer gave other parts");
+    return 1;
+  }
+  if (Convert::unicode_to_utf8(Convert::ansi_to_unicode("\xE9")) != std::string("\xC3\xA9\0", 3)) {
+    std::puts("Convert gave other bytes");
+    return 1;
+  }
+  if (base64::encode(std::vector<unsigned char>{'f', 'o', 'o'}) != "Zm9v") {
+    std::puts("base64 gave another text");
     return 1;
   }
   return 0;
