@@ -1,11 +1,38 @@
 # Third-party libraries the system stands on. Kept in one place so that the
-# installed package configuration can find exactly the same ones.
+# installed package configuration finds exactly the same ones.
+#
+# Nothing here stops a configure: what cannot be found is listed in
+# PELVANE_MISSING_DEPENDENCIES, and the includer decides. The build itself
+# fails on it; the installed package reports itself not found, so that
+# find_package(pelvane) behaves as find_dependency does (QUIET honoured).
 #
 # The imported targets made here belong to the directory that includes this
 # file, so a project whose directories each call find_package(pelvane) needs
 # them made in each: the guard is per directory, not global.
 include_guard(DIRECTORY)
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(PELVANE_GMP REQUIRED IMPORTED_TARGET gmp)
-pkg_check_modules(PELVANE_DECNUMBER REQUIRED IMPORTED_TARGET libdecnumber)
-find_package(ICU REQUIRED COMPONENTS uc)
+
+set(PELVANE_MISSING_DEPENDENCIES "")
+set(_pelvane_quiet "")
+if(pelvane_FIND_QUIETLY)
+  set(_pelvane_quiet QUIET)
+endif()
+
+find_package(PkgConfig ${_pelvane_quiet})
+if(PKG_CONFIG_FOUND)
+  pkg_check_modules(PELVANE_GMP ${_pelvane_quiet} IMPORTED_TARGET gmp)
+  if(NOT PELVANE_GMP_FOUND)
+    list(APPEND PELVANE_MISSING_DEPENDENCIES "GMP (pkg-config module gmp)")
+  endif()
+  pkg_check_modules(PELVANE_DECNUMBER ${_pelvane_quiet} IMPORTED_TARGET libdecnumber)
+  if(NOT PELVANE_DECNUMBER_FOUND)
+    list(APPEND PELVANE_MISSING_DEPENDENCIES "decNumber (pkg-config module libdecnumber)")
+  endif()
+else()
+  list(APPEND PELVANE_MISSING_DEPENDENCIES "pkg-config")
+endif()
+
+find_package(ICU ${_pelvane_quiet} COMPONENTS uc)
+if(NOT ICU_FOUND)
+  list(APPEND PELVANE_MISSING_DEPENDENCIES "ICU (component uc)")
+endif()
+unset(_pelvane_quiet)

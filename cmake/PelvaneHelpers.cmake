@@ -4,9 +4,9 @@ include(GNUInstallDirs)
 # pelvane_add_module(SOURCES <files...> HEADERS <files...>)
 #
 # Adds one folder's sources to the single `pelvane` library and its public
-# headers to the installed header set, keeping the folder in the include path
-# (`#include "binary/vector_io.h"`, installed as <pelvane/binary/vector_io.h>
-# under an include directory of `.../include/pelvane`).
+# headers to the installed header set. Headers keep their path from the
+# repository root (`#include "pelvane/binary/vector_io.h"`), which is also
+# their path under the installed include directory.
 function(pelvane_add_module)
   cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS" ${ARGN})
   if(ARG_SOURCES)

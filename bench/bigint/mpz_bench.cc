@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "bigint/mpz.h"
+#include "pelvane/bigint/mpz.h"
 #include "ratio.h"
 
 namespace {

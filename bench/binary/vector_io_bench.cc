@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "binary/vector_io.h"
+#include "pelvane/binary/vector_io.h"
 #include "ratio.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "convert/convert.h"
+#include "pelvane/convert/convert.h"
 #include "ratio.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "decimal/dpd_codec.h"
-#include "decimal/interchange.h"
+#include "pelvane/decimal/dpd_codec.h"
+#include "pelvane/decimal/interchange.h"
 #include "ratio.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // figures are a baseline rather than a comparison.
 #include <benchmark/benchmark.h>
 
-#include "decimal/scaled_decimal.h"
+#include "pelvane/decimal/scaled_decimal.h"
 
 namespace {
 

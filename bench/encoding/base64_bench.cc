@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "encoding/base64.h"
+#include "pelvane/encoding/base64.h"
 #include "ratio.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "ratio.h"
 #include "sample_text.h"
-#include "text/case_map.h"
+#include "pelvane/text/case_map.h"
 
 namespace {
 

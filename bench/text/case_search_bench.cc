@@ -9,7 +9,7 @@
 
 #include "ratio.h"
 #include "sample_text.h"
-#include "text/case_search.h"
+#include "pelvane/text/case_search.h"
 
 namespace {
 

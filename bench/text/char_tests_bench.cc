@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/atl_string.h"
+#include "pelvane/platform/atl_string.h"
 #include "ratio.h"
-#include "text/blank.h"
-#include "text/char_class.h"
+#include "pelvane/text/blank.h"
+#include "pelvane/text/char_class.h"
 
 namespace {
 

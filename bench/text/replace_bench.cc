@@ -9,7 +9,7 @@
 
 #include "ratio.h"
 #include "sample_text.h"
-#include "text/replace.h"
+#include "pelvane/text/replace.h"
 
 namespace {
 

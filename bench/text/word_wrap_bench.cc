@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "ratio.h"
-#include "text/word_wrap.h"
+#include "pelvane/text/word_wrap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "bigint/mpz.h"
+#include "pelvane/bigint/mpz.h"
 
 #include <climits>
 #include <ostream>

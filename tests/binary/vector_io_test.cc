@@ -1,4 +1,4 @@
-#include "binary/vector_io.h"
+#include "pelvane/binary/vector_io.h"
 
 #include <algorithm>
 #include <climits>

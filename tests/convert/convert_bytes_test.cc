@@ -1,4 +1,4 @@
-#include "convert/convert.h"
+#include "pelvane/convert/convert.h"
 
 #include <cstring>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
-#include "platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/exception.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "convert/convert.h"
+#include "pelvane/convert/convert.h"
 
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "convert/wide_pieces.h"
+#include "pelvane/convert/wide_pieces.h"
 #include "gtest/gtest.h"
-#include "platform/code_pages.h"
+#include "pelvane/platform/code_pages.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "convert/convert.h"
+#include "pelvane/convert/convert.h"
 
 #include <list>
 #include <string>
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
-#include "platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/exception.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "decimal/bitset128.h"
+#include "pelvane/decimal/bitset128.h"
 
 #include <bitset>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "decimal/context.h"
+#include "pelvane/decimal/context.h"
 
 #include <decNumber.h>
 

@@ -1,4 +1,4 @@
-#include "decimal/dec_number.h"
+#include "pelvane/decimal/dec_number.h"
 
 #include <climits>
 #include <string>

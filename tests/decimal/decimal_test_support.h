@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "decimal/dec_number.h"
+#include "pelvane/decimal/dec_number.h"
 
 namespace pelvane_test {
 

@@ -1,4 +1,4 @@
-#include "decimal/interchange.h"
+#include "pelvane/decimal/interchange.h"
 
 #include <fstream>
 #include <map>

@@ -1,4 +1,4 @@
-#include "decimal/scaled_decimal.h"
+#include "pelvane/decimal/scaled_decimal.h"
 
 #include <climits>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "encoding/base64.h"
+#include "pelvane/encoding/base64.h"
 
 #include <cstddef>
 #include <istream>
@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "encoding/base64_reference.h"
+#include "pelvane/encoding/base64_reference.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "tests/support/bytes.h"

@@ -1,7 +1,7 @@
 // The fast conversions against ICU's own converters and UTF-8 functions, the
 // slow and obviously correct reference: every byte and every UTF-16 unit of Windows-1252, and
 // random UTF-8 and UTF-16 made to hit the ill-formed cases.
-#include "platform/charset_codec.h"
+#include "pelvane/platform/charset_codec.h"
 
 #include <unicode/ucnv.h>
 #include <unicode/ucnv_cb.h>

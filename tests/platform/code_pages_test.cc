@@ -1,4 +1,4 @@
-#include "platform/code_pages.h"
+#include "pelvane/platform/code_pages.h"
 
 #include <cstdint>
 #include <string>

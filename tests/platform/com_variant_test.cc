@@ -1,4 +1,4 @@
-#include "platform/com_variant.h"
+#include "pelvane/platform/com_variant.h"
 
 #include "gtest/gtest.h"
 

@@ -1,9 +1,9 @@
-#include "platform/dotnet/array.h"
+#include "pelvane/platform/dotnet/array.h"
 
 #include "gtest/gtest.h"
-#include "platform/dotnet/exception.h"
-#include "platform/dotnet/list.h"
-#include "platform/dotnet/string.h"
+#include "pelvane/platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/list.h"
+#include "pelvane/platform/dotnet/string.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/dotnet/marshal.h"
+#include "pelvane/platform/dotnet/marshal.h"
 
 #include <string>
 

@@ -1,10 +1,10 @@
-#include "platform/dotnet/string.h"
+#include "pelvane/platform/dotnet/string.h"
 
 #include <type_traits>
 
 #include "gtest/gtest.h"
-#include "platform/dotnet/exception.h"
-#include "platform/dotnet/string_builder.h"
+#include "pelvane/platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/string_builder.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/dotnet/system_convert.h"
+#include "pelvane/platform/dotnet/system_convert.h"
 
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
-#include "platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/exception.h"
 
 namespace {
 

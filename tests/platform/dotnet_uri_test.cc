@@ -1,9 +1,9 @@
-#include "platform/dotnet/uri.h"
+#include "pelvane/platform/dotnet/uri.h"
 
 #include <string>
 
 #include "gtest/gtest.h"
-#include "platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/exception.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/time64.h"
+#include "pelvane/platform/time64.h"
 
 #include <cstdint>
 #include <ctime>

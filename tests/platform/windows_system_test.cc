@@ -1,4 +1,4 @@
-#include "platform/windows_system.h"
+#include "pelvane/platform/windows_system.h"
 
 #include <pwd.h>
 #include <unistd.h>

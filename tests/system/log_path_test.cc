@@ -1,4 +1,4 @@
-#include "system/log_path.h"
+#include "pelvane/system/log_path.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "system/system_info.h"
+#include "pelvane/system/system_info.h"
 
 #include <pwd.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "text/blank.h"
+#include "pelvane/text/blank.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "text/case_compare.h"
+#include "pelvane/text/case_compare.h"
 
 #include <random>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text/case_map.h"
+#include "pelvane/text/case_map.h"
 
 #include <random>
 #include <string>

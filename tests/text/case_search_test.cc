@@ -1,4 +1,4 @@
-#include "text/case_search.h"
+#include "pelvane/text/case_search.h"
 
 #include <random>
 #include <string>

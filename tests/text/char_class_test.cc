@@ -1,4 +1,4 @@
-#include "text/char_class.h"
+#include "pelvane/text/char_class.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "text/decimal_zeros.h"
+#include "pelvane/text/decimal_zeros.h"
 
 #include <ostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text/front_back.h"
+#include "pelvane/text/front_back.h"
 
 #include <string>
 

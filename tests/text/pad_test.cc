@@ -1,4 +1,4 @@
-#include "text/pad.h"
+#include "pelvane/text/pad.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "text/remove.h"
+#include "pelvane/text/remove.h"
 
 #include <string>
 

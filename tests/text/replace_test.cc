@@ -1,4 +1,4 @@
-#include "text/replace.h"
+#include "pelvane/text/replace.h"
 
 #include <random>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text/safe_string.h"
+#include "pelvane/text/safe_string.h"
 
 #include "gtest/gtest.h"
 

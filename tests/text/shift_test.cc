@@ -1,4 +1,4 @@
-#include "text/shift.h"
+#include "pelvane/text/shift.h"
 
 #include <cstring>
 #include <stdexcept>

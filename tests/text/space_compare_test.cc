@@ -1,4 +1,4 @@
-#include "text/space_compare.h"
+#include "pelvane/text/space_compare.h"
 
 #include <random>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text/split.h"
+#include "pelvane/text/split.h"
 
 #include <ostream>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text/string_list.h"
+#include "pelvane/text/string_list.h"
 
 #include <cstring>
 #include <list>

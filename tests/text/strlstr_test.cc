@@ -1,4 +1,4 @@
-#include "text/strlstr.h"
+#include "pelvane/text/strlstr.h"
 
 #include <cstring>
 

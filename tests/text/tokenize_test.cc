@@ -1,4 +1,4 @@
-#include "text/tokenize.h"
+#include "pelvane/text/tokenize.h"
 
 #include <climits>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "text/trim.h"
+#include "pelvane/text/trim.h"
 
 #include <cstring>
 #include <string>

@@ -1,4 +1,4 @@
-#include "text/uppercase_alnum.h"
+#include "pelvane/text/uppercase_alnum.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "text/word_wrap.h"
+#include "pelvane/text/word_wrap.h"
 
 #include <stdexcept>
 #include <ostream>

@@ -1,12 +1,12 @@
 // A program that uses the installed library the ordinary way.
-#include <bigint/mpz.h>
-#include <binary/vector_io.h>
-#include <convert/convert.h>
-#include <decimal/dec_number.h>
-#include <decimal/interchange.h>
-#include <decimal/scaled_decimal.h>
-#include <encoding/base64.h>
-#include <system/log_path.h>
+#include <pelvane/bigint/mpz.h>
+#include <pelvane/binary/vector_io.h>
+#include <pelvane/convert/convert.h>
+#include <pelvane/decimal/dec_number.h>
+#include <pelvane/decimal/interchange.h>
+#include <pelvane/decimal/scaled_decimal.h>
+#include <pelvane/encoding/base64.h>
+#include <pelvane/system/log_path.h>
 
 #include <cstdio>
 #include <string>
