@@ -95,21 +95,21 @@ inline void CheckWrite(int position, std::size_t count) {
 template <typename U>
 inline U ReadStored(const std::vector<unsigned char>& buffer, int& position) {
   const U value = LoadLittleEndian<U>(CheckedBytes(buffer, position, sizeof(U)));
-  position += sizeof(U);
+  position += static_cast<int>(sizeof(U));
   return value;
 }
 
 template <typename U>
 inline U ReadStored(const unsigned char* buffer, int& position) {
   const U value = LoadLittleEndian<U>(buffer + position);
-  position += sizeof(U);
+  position += static_cast<int>(sizeof(U));
   return value;
 }
 
 template <typename U>
 inline void WriteStored(unsigned char* buffer, U value, int& position) {
   StoreLittleEndian<U>(buffer + position, value);
-  position += sizeof(U);
+  position += static_cast<int>(sizeof(U));
 }
 
 // Appends `size` bytes. GCC 12 warns, wrongly, about the reallocation path of
@@ -145,7 +145,7 @@ inline void WriteStored(std::vector<unsigned char>& buffer, U value, int& positi
     if (buffer.size() < start + sizeof(U)) buffer.resize(start + sizeof(U));
     std::memcpy(buffer.data() + start, bytes, sizeof(U));
   }
-  position += sizeof(U);
+  position += static_cast<int>(sizeof(U));
 }
 
 // Makes `buffer` end right behind `size` bytes written at `position`.

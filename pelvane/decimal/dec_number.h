@@ -75,7 +75,7 @@ struct _DecNumber : decNumber {
     return lsu[0] == 0 && digits == 1 && (bits & DECSPECIAL) == 0;
   }
   bool _IsNegativeOrZero() const { return _IsNegative() || _IsZero(); }
-  void _ClearSign() { bits &= ~DECNEG; }
+  void _ClearSign() { bits = static_cast<uint8_t>(bits & ~DECNEG); }
 
   // Truncates toward zero. Values outside the range of long long saturate by
   // their sign bit (LLONG_MAX or LLONG_MIN); every NaN gives LLONG_MIN.

@@ -19,6 +19,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace case_map_internal {
@@ -43,9 +44,9 @@ using CaseTable = std::array<unsigned char, 256>;
 
 constexpr CaseTable MakeCaseTable(bool to_upper) {
   CaseTable table{};
-  for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b);
+  for (std::size_t b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b);
   for (const CaseRun& run : kCaseRuns) {
-    for (int i = 0; i < run.count; ++i) {
+    for (std::size_t i = 0; i < run.count; ++i) {
       if (to_upper) {
         table[run.lower_first + i] =
             static_cast<unsigned char>(run.upper_first + i);

@@ -1,4 +1,8 @@
-// A program that uses the installed library the ordinary way.
+// A program that uses the installed library the ordinary way, with the
+// TRUE and FALSE macros that many programs define for themselves.
+#define TRUE 1
+#define FALSE 0
+
 #include <pelvane/bigint/mpz.h>
 #include <pelvane/binary/vector_io.h>
 #include <pelvane/convert/convert.h>
