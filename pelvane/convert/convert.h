@@ -1,8 +1,9 @@
 // Convert: conversions between native values and the managed runtime's.
 //
-// Every member is static, works on its arguments only and keeps nothing
-// between calls, so any member may run on many threads at once on distinct
-// arguments. Results are new values owned by the caller.
+// Every member but ToSystemDecimal is static; that one is const and uses
+// nothing of its object. Members work on their arguments only and keep
+// nothing between calls, so any member may run on many threads at once on
+// distinct arguments. Results are new values owned by the caller.
 //
 // Text: a std::string holds ANSI text (Windows-1252) unless a member says
 // UTF-8, and a std::wstring holds UTF-16, one wchar_t per code unit. Managed
@@ -19,11 +20,18 @@
 #include <string>
 #include <vector>
 
+#include "pelvane/convert/system_decimal_bits.h"
+#include "pelvane/decimal/interchange.h"
 #include "pelvane/platform/atl_string.h"
 #include "pelvane/platform/com_variant.h"
 #include "pelvane/platform/dotnet/array.h"
+#include "pelvane/platform/dotnet/date_time.h"
+#include "pelvane/platform/dotnet/decimal.h"
 #include "pelvane/platform/dotnet/list.h"
+#include "pelvane/platform/dotnet/nullable.h"
 #include "pelvane/platform/dotnet/string.h"
+#include "pelvane/platform/dotnet/types.h"
+#include "pelvane/platform/ole_date_time.h"
 
 class Convert {
  public:
@@ -106,4 +114,54 @@ class Convert {
   // byte), as UTF-8 or ANSI; no terminator is added. Empty for empty text.
   static std::string unicode_to_utf8(const std::wstring& unicode);
   static std::string unicode_to_ansi(const std::wstring& unicode);
+
+  // ---- Dates, nullable values and decimals (convert_dates_decimals.cc) ------
+
+  // The value of `b`, or false when it has none.
+  static bool ToBool(System::Nullable<bool> b);
+
+  // System::DateTime::FromOADate of the date `dt` holds, whatever its
+  // status; ArgumentException from there for a date it cannot represent.
+  static System::DateTime ToDateTime(COleDateTime dt);
+  // As ToDateTime, but without a value when the status of `dt` is not valid.
+  static System::Nullable<System::DateTime> ToNullableDateTime(COleDateTime dt);
+
+  // dt.ToOADate() with status valid; OverflowException from there for a
+  // date before 0100-01-01 (but for 0001-01-01, see date_time.h). Without
+  // a value: date 0.0 with status null.
+  static COleDateTime ToOleDateTime(System::DateTime dt);
+  static COleDateTime ToOleDateTime(System::Nullable<System::DateTime> dt);
+
+  // System::Convert::ToDecimal and System::Convert::ToDouble: 15
+  // significant digits one way, a double division the other (see
+  // platform/dotnet/system_convert.h).
+  static System::Decimal ToDecimal(double value);
+  static double ToDouble(System::Decimal value);
+
+  // The parts of the managed decimal whose words are the first four
+  // elements of `systemDecimalBits`: coefficient bits 64 to 95 (word 2) in
+  // `Hi32`, bits 0 to 63 (words 0 and 1) in `Lo64`, the scale (bits 16 to
+  // 23 of word 3) and the sign byte (bits 24 to 31: 0x80 or 0). Nothing is
+  // written unless all four words can be read: NullReferenceException for
+  // a null array, IndexOutOfRangeException for one of fewer than four.
+  static void ToDecimalComponents(unsigned long& Hi32, unsigned long long& Lo64,
+                                  unsigned char& scale, unsigned char& sign,
+                                  const System::Array<System::Int32>& systemDecimalBits);
+
+  // The managed decimal as a decimal128, exactly: the same coefficient,
+  // the negated scale as exponent, the same sign (a negative zero too).
+  static std::decimal::decimal128 ToDecimal128(System::Decimal netdec);
+
+  // A new managed array of the elements of `v`, in order; empty for an
+  // empty vector. An element from 2^31 to 2^32 - 1 is stored as its 32-bit
+  // pattern, so an unsigned word such as 0x801C0000 goes in unchanged.
+  // Throws System::OverflowException, before building anything, for an
+  // element outside [-2^31, 2^32) or more elements than an array holds.
+  static System::Array<System::Int32> ToIntArray(const std::vector<long>& v);
+
+  // The decimal128 as a managed decimal: ToSystemDecimalBits, then the
+  // managed decimal of those words. Passes on the errors of
+  // ToSystemDecimalBits (see system_decimal_bits.h) and, for a scale from
+  // 29 to 255, the ArgumentException of the managed decimal.
+  System::Decimal ToSystemDecimal(const std::decimal::decimal128& dec) const;
 };

@@ -62,6 +62,7 @@ class OverflowException : public ArithmeticException {
  public:
   OverflowException()
       : ArithmeticException("Arithmetic operation resulted in an overflow.") {}
+  explicit OverflowException(std::string message) : ArithmeticException(std::move(message)) {}
 };
 
 // Text that does not have the form a parser requires.
@@ -88,6 +89,17 @@ class ArgumentOutOfRangeException : public ArgumentException {
  public:
   explicit ArgumentOutOfRangeException(const std::string& param_name)
       : ArgumentException("Index was out of range. Parameter name: " + param_name) {}
+  // An empty `param_name` names no parameter, for a fault of several.
+  ArgumentOutOfRangeException(const std::string& param_name, const std::string& message)
+      : ArgumentException(param_name.empty() ? message
+                                             : message + " Parameter name: " + param_name) {}
+};
+
+// A call that the object's current state does not allow, such as reading
+// the value of an empty nullable.
+class InvalidOperationException : public SystemException {
+ public:
+  using SystemException::SystemException;
 };
 
 }  // namespace System
