@@ -210,26 +210,26 @@ TEST(ToSystemDecimalBitsTest, GivesTheWordsOfTheCoefficientAsHeld) {
   }
 }
 
+// The text of the error of type `Error` that ToSystemDecimal throws for the
+// decimal128 written `text`, or "" when it throws none.
+template <class Error>
+std::string ErrorText(const char* text) {
+  try {
+    Convert().ToSystemDecimal(Decimal128(text));
+  } catch (const Error& e) {
+    return e.what();
+  }
+  return "";
+}
+
 TEST(ToSystemDecimalTest, RefusesWhatAManagedDecimalCannotHold) {
   const Convert convert;
-  const char* const too_large[] = {"79228162514264337593543950336", "1E+29",
-                                   "1234567890123456789012345678901234", "Infinity",
-                                   "-Infinity"};
-  for (const char* text : too_large) {
-    try {
-      convert.ToSystemDecimal(Decimal128(text));
-      ADD_FAILURE() << text;
-    } catch (const std::overflow_error& e) {
-      EXPECT_STREQ(e.what(), "bitset overflow") << text;
-    }
+  for (const char* text : {"79228162514264337593543950336", "1E+29",
+                           "1234567890123456789012345678901234", "Infinity", "-Infinity"}) {
+    EXPECT_EQ(ErrorText<std::overflow_error>(text), "bitset overflow") << text;
   }
   for (const char* text : {"NaN", "-NaN", "1E-256", "0E-300"}) {
-    try {
-      convert.ToSystemDecimal(Decimal128(text));
-      ADD_FAILURE() << text;
-    } catch (const std::out_of_range& e) {
-      EXPECT_STREQ(e.what(), "invalid bitset position") << text;
-    }
+    EXPECT_EQ(ErrorText<std::out_of_range>(text), "invalid bitset position") << text;
   }
   {
     SigfpeCounter sigfpe;
