@@ -60,6 +60,10 @@ struct _DecNumber : decNumber {
   _DecNumber(long long _High, unsigned long long _Low, int _Exponent,
              bool _Sign);
 
+  // The double's binary value summed bit by bit at 45 digits; never fails
+  // and never signals (see binary_double.h).
+  explicit _DecNumber(double _Value);
+
   _DecNumber(const _DecNumber&) = default;
   _DecNumber& operator=(const _DecNumber&) = default;
   ~_DecNumber() = default;
@@ -80,6 +84,11 @@ struct _DecNumber : decNumber {
   // Truncates toward zero. Values outside the range of long long saturate by
   // their sign bit (LLONG_MAX or LLONG_MIN); every NaN gives LLONG_MIN.
   long long _ToLongLong() const;
+
+  // The value as a double: a fraction part truncated toward zero bit by
+  // bit, an integer part added with one rounding to nearest; never fails
+  // and never signals (see binary_double.h).
+  double _ToDouble() const;
 
   // Encode into `_Dest` under `_Context` (which must be given): the
   // context's rounding applies when the number has too many digits or an
