@@ -32,8 +32,8 @@ inline namespace pelvane {
 // byte 0, or left past bit 7 of byte 7. A done cursor neither reads nor
 // writes.
 struct _BitCursor {
-  explicit _BitCursor(unsigned char* _Bytes)
-      : _Index(6), _Mask(0x08), _Bytes(_Bytes) {}
+  explicit _BitCursor(unsigned char* _Arr)
+      : _Index(6), _Mask(0x08), _Bytes(_Arr) {}
 
   // Back to the most significant fraction bit, on the same bytes.
   void _Reset() {
