@@ -11,8 +11,11 @@
 // digits; from decimal to double the fraction part is truncated toward zero
 // (0.1 gives the double just below 0.1) and only an integer part is rounded
 // to nearest. A decimal below the smallest normal double lands on the
-// subnormal grid, truncated toward zero; one below the smallest subnormal
-// gives +0.0. NaNs lose sign and payload in both directions.
+// subnormal grid (multiples of 2^-1074), truncated toward zero with its
+// sign; one that reaches no grid point gives +0.0. The halving constant
+// drifts slightly above the exact powers of two, so a decimal at a grid
+// point can still fall just below it. NaNs lose sign and payload in both
+// directions.
 //
 // Failure behaviour: neither direction throws, and neither raises SIGFPE
 // for any double or any decimal of the interchange formats. A decimal too
