@@ -151,9 +151,7 @@ void RunToDECIMAL(benchmark::State& state, Convert convert) {
   }
 }
 
-void BM_ToDECIMAL(benchmark::State& state) {
-  RunToDECIMAL(state, _ToDECIMAL);
-}
+void BM_ToDECIMAL(benchmark::State& state) { RunToDECIMAL(state, _ToDECIMAL); }
 BENCHMARK(BM_ToDECIMAL)->Arg(1)->Arg(19)->Arg(29)->Arg(34);
 
 void BM_ToDECIMAL_Reference(benchmark::State& state) {

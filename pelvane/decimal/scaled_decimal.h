@@ -11,11 +11,11 @@
 // Failure behaviour: `make_decimal128` never throws or signals; a
 // coefficient beyond 34 digits rounds half up, an exponent beyond the
 // format gives the infinity or zero of the value. `_ToDECIMAL` throws
-// `std::overflow_error` "bitset overflow" for a value of 2^96 or more or an
-// infinity, and `std::out_of_range` "invalid bitset position" for a
-// coefficient beyond 128 bits, a NaN, or an exponent below -255 (see its
-// comment for what it has written by then); a signalling NaN first raises
-// SIGFPE.
+// `std::overflow_error` "bitset overflow" for a coefficient of 97 to 128
+// bits (a positive exponent multiplied out) or an infinity, and
+// `std::out_of_range` "invalid bitset position" for a coefficient beyond 128
+// bits, a NaN, or an exponent below -255 (see its comment for what it has
+// written by then); a signalling NaN first raises SIGFPE.
 #pragma once
 
 #include "pelvane/decimal/dec_number.h"
@@ -35,7 +35,8 @@ decimal128 make_decimal128(long long _High, unsigned long long _Low,
 // 95 into `_High`, bits 0 to 63 into `_Low`), the negated exponent into
 // `_Scale` and 0x80 or 0 into `_Sign`. The coefficient is taken as it
 // stands: 2.0 held as 20E-1 gives 20 with scale 1. A positive exponent is
-// multiplied out into the coefficient (12E+2 gives 1200, scale 0).
+// multiplied out into the coefficient (12E+2 gives 1200, scale 0), which
+// then converts as that coefficient with exponent 0 would.
 //
 // When the coefficient needs 97 to 128 bits, `_Low` is written before the
 // overflow error is thrown; in every other failure nothing is written.

@@ -81,7 +81,8 @@ inline void ToDECIMAL(unsigned long& high_out, unsigned long long& low_out,
   working.exponent = 0;
   int scale = 0;
   if (!value._IsNan()) {
-    if (value.exponent < -255) throw std::out_of_range("invalid bitset position");
+    if (value.exponent < -255)
+      throw std::out_of_range("invalid bitset position");
     if (value.exponent < 0) {
       scale = -value.exponent;
     } else if (value.exponent > 0 && !value._IsZero()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "pelvane/decimal/scaled_decimal_reference.h"
 #include "tests/decimal/decimal_test_support.h"
 
 namespace {
@@ -17,6 +18,7 @@ using std::decimal::_SetCoefficient128;
 using std::decimal::_ToDECIMAL;
 using std::decimal::decimal128;
 using std::decimal::make_decimal128;
+namespace reference = pelvane::decimal_internal::reference;
 
 struct MakeCase {
   long long high;
@@ -74,6 +76,9 @@ TEST(MakeDecimal128Test, MatchesPython) {
     SCOPED_TRACE(c.value);
     const decimal128 value = make_decimal128(c.high, c.low, c.exponent, c.sign);
     EXPECT_EQ(Text(_DecNumber(value)), c.value);
+    const decimal128 expected =
+        reference::make_decimal128(c.high, c.low, c.exponent, c.sign);
+    EXPECT_EQ(Text(_DecNumber(expected)), c.value);
   }
   EXPECT_EQ(sigfpe.count(), 0);
 }
@@ -83,6 +88,9 @@ TEST(MakeDecimal128Test, WorkingNumberFromCoefficient) {
     SCOPED_TRACE(c.value);
     const _DecNumber number(c.high, c.low, c.exponent, c.sign);
     EXPECT_EQ(number.digits, c.digits);
+    EXPECT_EQ(reference::Coefficient128Number(c.high, c.low, c.exponent, c.sign)
+                  .digits,
+              c.digits);
     // The exponents at the ends of int are clamped (see below).
     if (c.exponent > INT_MIN && c.exponent < INT_MAX - 30) {
       EXPECT_EQ(number.exponent, c.exponent);
@@ -147,6 +155,18 @@ TEST(MakeDecimal128Test, SetCoefficientKeepsTheFlags) {
   EXPECT_EQ(number.lsu[10], 0);
 }
 
+using ToDecimalFunction = void (*)(unsigned long&, unsigned long long&,
+                                   unsigned char&, unsigned char&,
+                                   const _DecNumber&);
+
+// The fast form and the bit-by-bit reference answer every table below.
+struct ToDecimalForm {
+  const char* name;
+  ToDecimalFunction convert;
+};
+const ToDecimalForm kToDecimalForms[] = {{"fast", &_ToDECIMAL},
+                                         {"reference", &reference::ToDECIMAL}};
+
 // The four outputs of _ToDECIMAL, filled with a mark that shows which of
 // them a failing call has written.
 struct Parts {
@@ -156,8 +176,8 @@ struct Parts {
   unsigned char scale = kUnwritten;
   unsigned char sign = kUnwritten;
 
-  void From(const _DecNumber& value) {
-    _ToDECIMAL(high, low, scale, sign, value);
+  void From(const _DecNumber& value, const ToDecimalForm& form) {
+    form.convert(high, low, scale, sign, value);
   }
 };
 
@@ -176,15 +196,12 @@ TEST(ToDecimalTest, MatchesPython) {
       {"-123.45", 0x0ul, 0x3039ull, 2, 0x80},
       {"2.0", 0x0ul, 0x14ull, 1, 0x0},
       {"18446744073709551616", 0x1ul, 0x0ull, 0, 0x0},
-      {"79228162514264337593543950335", 0xfffffffful, 0xffffffffffffffffull,
-       0, 0x0},
+      {"79228162514264337593543950335", 0xfffffffful, 0xffffffffffffffffull, 0,
+       0x0},
       {"-0", 0x0ul, 0x0ull, 0, 0x80},
       {"0.00", 0x0ul, 0x0ull, 2, 0x0},
       {"-0E-7", 0x0ul, 0x0ull, 7, 0x80},
       {"1E-29", 0x0ul, 0x1ull, 29, 0x0},
-      {"12E+2", 0x0ul, 0x4b0ull, 0, 0x0},
-      {"-7922816251426433759354395033E+1", 0xfffffffful,
-       0xfffffffffffffffaull, 0, 0x80},
       {"1E-255", 0x0ul, 0x1ull, 255, 0x0},
       {"-7.9228162514264337593543950335", 0xfffffffful, 0xffffffffffffffffull,
        28, 0x80},
@@ -194,14 +211,16 @@ TEST(ToDecimalTest, MatchesPython) {
       {"4294967296.0000000000", 0x2ul, 0x540be40000000000ull, 10, 0x0},
   };
   SigfpeCounter sigfpe;
-  for (const PartsCase& c : cases) {
-    SCOPED_TRACE(c.value);
-    Parts parts;
-    parts.From(Number(c.value));
-    EXPECT_EQ(parts.high, c.high);
-    EXPECT_EQ(parts.low, c.low);
-    EXPECT_EQ(parts.scale, c.scale);
-    EXPECT_EQ(parts.sign, c.sign);
+  for (const ToDecimalForm& form : kToDecimalForms) {
+    for (const PartsCase& c : cases) {
+      SCOPED_TRACE(std::string(form.name) + " " + c.value);
+      Parts parts;
+      parts.From(Number(c.value), form);
+      EXPECT_EQ(parts.high, c.high);
+      EXPECT_EQ(parts.low, c.low);
+      EXPECT_EQ(parts.scale, c.scale);
+      EXPECT_EQ(parts.sign, c.sign);
+    }
   }
   EXPECT_EQ(sigfpe.count(), 0);
 }
@@ -215,10 +234,10 @@ TEST(ToDecimalTest, RoundTripsThroughDecimal128) {
     for (unsigned long long low : lows) {
       for (int scale : {0, 1, 17, 28, 255}) {
         for (bool negative : {false, true}) {
-          const decimal128 value = make_decimal128(
-              static_cast<long long>(high), low, -scale, negative);
+          const decimal128 value = make_decimal128(static_cast<long long>(high),
+                                                   low, -scale, negative);
           Parts parts;
-          parts.From(_DecNumber(value));
+          parts.From(_DecNumber(value), kToDecimalForms[0]);
           EXPECT_EQ(parts.high, high);
           EXPECT_EQ(parts.low, low);
           EXPECT_EQ(parts.scale, scale);
@@ -238,6 +257,25 @@ struct FailureCase {
   unsigned long long low = 0;  // when written
 };
 
+// Expects `failure` with its text, and the high part, scale and sign left
+// as they were.
+void ExpectFailure(Parts& parts, const _DecNumber& value,
+                   const ToDecimalForm& form, Failure failure) {
+  try {
+    parts.From(value, form);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::overflow_error& error) {
+    EXPECT_EQ(failure, Failure::kOverflow);
+    EXPECT_STREQ(error.what(), "bitset overflow");
+  } catch (const std::out_of_range& error) {
+    EXPECT_EQ(failure, Failure::kOutOfRange);
+    EXPECT_STREQ(error.what(), "invalid bitset position");
+  }
+  EXPECT_EQ(parts.high, Parts::kUnwritten);
+  EXPECT_EQ(parts.scale, Parts::kUnwritten);
+  EXPECT_EQ(parts.sign, Parts::kUnwritten);
+}
+
 TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
   const FailureCase cases[] = {
       // 97 to 128 bits: the low part is written, then the overflow thrown.
@@ -251,8 +289,6 @@ TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
       // value lies far above 2^128 and still reaches the 129th bit.
       {"999999999999999999999999999999999999999999999", Failure::kOutOfRange,
        false},
-      {"1E+29", Failure::kOverflow, false},
-      {"-1E+999999999", Failure::kOverflow, false},
       {"Infinity", Failure::kOverflow, false},
       {"-Infinity", Failure::kOverflow, false},
       {"NaN", Failure::kOutOfRange, false},
@@ -261,24 +297,77 @@ TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
       {"0E-256", Failure::kOutOfRange, false},
   };
   SigfpeCounter sigfpe;
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.value);
-    Parts parts;
-    const _DecNumber value = Number(c.value);
-    try {
-      parts.From(value);
-      ADD_FAILURE() << "no exception";
-    } catch (const std::overflow_error& error) {
-      EXPECT_EQ(c.failure, Failure::kOverflow);
-      EXPECT_STREQ(error.what(), "bitset overflow");
-    } catch (const std::out_of_range& error) {
-      EXPECT_EQ(c.failure, Failure::kOutOfRange);
-      EXPECT_STREQ(error.what(), "invalid bitset position");
+  for (const ToDecimalForm& form : kToDecimalForms) {
+    for (const FailureCase& c : cases) {
+      SCOPED_TRACE(std::string(form.name) + " " + c.value);
+      Parts parts;
+      ExpectFailure(parts, Number(c.value), form, c.failure);
+      EXPECT_EQ(parts.low, c.low_written ? c.low : Parts::kUnwritten);
     }
-    EXPECT_EQ(parts.low, c.low_written ? c.low : Parts::kUnwritten);
-    EXPECT_EQ(parts.high, Parts::kUnwritten);
-    EXPECT_EQ(parts.scale, Parts::kUnwritten);
-    EXPECT_EQ(parts.sign, Parts::kUnwritten);
+  }
+  EXPECT_EQ(sigfpe.count(), 0);
+}
+
+// A positive exponent is multiplied out, and the product then converts as
+// the same coefficient with exponent 0 would: 97 to 128 bits write the low
+// part before the overflow, more write nothing.
+TEST(ToDecimalTest, PositiveExponentsAsTheCoefficientMultipliedOut) {
+  enum class Outcome { kParts, kOverflow, kOutOfRange };
+  struct Case {
+    const char* value;
+    Outcome outcome;
+    unsigned long high;
+    unsigned long long low;
+    unsigned char sign;
+  };
+  // Generated by data/to_decimal_positive_exponents.py.
+  const Case cases[] = {
+      {"12E+2", Outcome::kParts, 0x0ul, 0x4b0ull, 0x0},
+      {"7E+28", Outcome::kParts, 0xe22ea493ul, 0xb30310a770000000ull, 0x0},
+      {"-7922816251426433759354395033E+1", Outcome::kParts, 0xfffffffful,
+       0xfffffffffffffffaull, 0x80},
+      {"8E+28", Outcome::kOverflow, 0, 0xf128130880000000ull, 0},
+      {"1E+29", Outcome::kOverflow, 0, 0x6d7217caa0000000ull, 0},
+      {"-1E+29", Outcome::kOverflow, 0, 0x6d7217caa0000000ull, 0},
+      {"7922816251426433759354395034E+1", Outcome::kOverflow, 0, 0x4ull, 0},
+      {"123456789012345678901234567890123E+5", Outcome::kOverflow, 0,
+       0xc4499050de3840e0ull, 0},
+      {"-9999999999999999999999999999999999E+4", Outcome::kOverflow, 0,
+       0x98a223fffffd8f0ull, 0},
+      {"3E+38", Outcome::kOverflow, 0, 0x1c9e66c000000000ull, 0},
+      {"1E+38", Outcome::kOverflow, 0, 0x98a224000000000ull, 0},
+      {"34028236692093846346337460743176821145E+1", Outcome::kOverflow, 0,
+       0xfffffffffffffffaull, 0},
+      {"34028236692093846346337460743176821146E+1", Outcome::kOutOfRange, 0, 0,
+       0},
+      {"3402823669209384634633746074317682115E+2", Outcome::kOutOfRange, 0, 0,
+       0},
+      {"9999999999999999999999999999999999E+5", Outcome::kOutOfRange, 0, 0, 0},
+      {"4E+38", Outcome::kOutOfRange, 0, 0, 0},
+      {"1E+39", Outcome::kOutOfRange, 0, 0, 0},
+      {"-1E+44", Outcome::kOutOfRange, 0, 0, 0},
+      {"1E+999999999", Outcome::kOutOfRange, 0, 0, 0},
+      {"-1E+999999999", Outcome::kOutOfRange, 0, 0, 0},
+      {"0E+999999999", Outcome::kParts, 0x0ul, 0x0ull, 0x0},
+  };
+  SigfpeCounter sigfpe;
+  for (const ToDecimalForm& form : kToDecimalForms) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(form.name) + " " + c.value);
+      Parts parts;
+      if (c.outcome == Outcome::kParts) {
+        parts.From(Number(c.value), form);
+        EXPECT_EQ(parts.high, c.high);
+        EXPECT_EQ(parts.low, c.low);
+        EXPECT_EQ(parts.scale, 0);
+        EXPECT_EQ(parts.sign, c.sign);
+        continue;
+      }
+      const bool overflow = c.outcome == Outcome::kOverflow;
+      ExpectFailure(parts, Number(c.value), form,
+                    overflow ? Failure::kOverflow : Failure::kOutOfRange);
+      EXPECT_EQ(parts.low, overflow ? c.low : Parts::kUnwritten);
+    }
   }
   EXPECT_EQ(sigfpe.count(), 0);
 }
@@ -286,10 +375,14 @@ TEST(ToDecimalTest, RejectsWhatThePartsCannotHold) {
 // A signalling NaN makes the first halving an invalid operation, which the
 // working context traps; when the handler returns, it runs on as a quiet NaN.
 TEST(ToDecimalTest, SignallingNanRaisesSigfpe) {
-  SigfpeCounter sigfpe;
-  Parts parts;
-  EXPECT_THROW(parts.From(Number("sNaN")), std::out_of_range);
-  EXPECT_EQ(sigfpe.count(), 1);
+  for (const ToDecimalForm& form : kToDecimalForms) {
+    SCOPED_TRACE(form.name);
+    SigfpeCounter sigfpe;
+    Parts parts;
+    ExpectFailure(parts, Number("-sNaN7"), form, Failure::kOutOfRange);
+    EXPECT_EQ(parts.low, Parts::kUnwritten);
+    EXPECT_EQ(sigfpe.count(), 1);
+  }
 }
 
 }  // namespace
