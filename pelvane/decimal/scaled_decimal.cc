@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "pelvane/decimal/coefficient_units.h"
+#include "pelvane/decimal/dpd_codec.h"
 
 namespace std::decimal {
 inline namespace pelvane {
@@ -155,7 +156,14 @@ _DecNumber::_DecNumber(long long _High, unsigned long long _Low, int _Exponent,
 
 decimal128 make_decimal128(long long _High, unsigned long long _Low,
                            int _Exponent, bool _Sign) {
-  return decimal128(_DecNumber(_High, _Low, _Exponent, _Sign));
+  // What the converting constructor of decimal128 does, called straight:
+  // the two calls between would cost a fifth of the whole.
+  const _DecNumber number(_High, _Low, _Exponent, _Sign);
+  decimal128 value;
+  _Context128 context;
+  ::pelvane::decimal_internal::DpdFromNumber128(value._Bytes, &number,
+                                                &context);
+  return value;
 }
 
 void _ToDECIMAL(unsigned long& _High, unsigned long long& _Low,
