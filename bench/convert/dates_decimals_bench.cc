@@ -1,9 +1,9 @@
 // Per-call times of the decimal road between the managed runtime's decimal
 // and decimal128, and of the runtime's conversions between double and
-// decimal. ToDecimal128 and ToSystemDecimal convert the coefficient bit by
-// bit (see decimal/scaled_decimal.h), so they report against the decNumber
-// encode and decode of the same decimal128 values, made directly: the part
-// of the cost that is not the coefficient's change of base. No targets.
+// decimal. ToDecimal128 and ToSystemDecimal stand against the decNumber
+// encode and decode of the same decimal128 values, made directly: the
+// coefficient's change of base and the managed decimal around it may cost
+// at most four times that step again.
 //
 // Inputs: argument 0 is money (up to 10^12 with 2 to 4 places), argument 1
 // any managed decimal (coefficients of 0 to 96 bits, scales 0 to 28, both
@@ -163,12 +163,12 @@ void BM_SystemConvert_ToDouble(benchmark::State& state) {
 BENCHMARK(BM_SystemConvert_ToDouble);
 
 PELVANE_RATIO("ToDecimal128 money vs decNumber encode", "BM_Convert_ToDecimal128/0",
-              "BM_Decimal128Encode_DecNumber/0", 0);
+              "BM_Decimal128Encode_DecNumber/0", 5.0);
 PELVANE_RATIO("ToDecimal128 any vs decNumber encode", "BM_Convert_ToDecimal128/1",
-              "BM_Decimal128Encode_DecNumber/1", 0);
+              "BM_Decimal128Encode_DecNumber/1", 5.0);
 PELVANE_RATIO("ToSystemDecimal money vs decNumber decode", "BM_Convert_ToSystemDecimal/0",
-              "BM_Decimal128Decode_DecNumber/0", 0);
+              "BM_Decimal128Decode_DecNumber/0", 5.0);
 PELVANE_RATIO("ToSystemDecimal any vs decNumber decode", "BM_Convert_ToSystemDecimal/1",
-              "BM_Decimal128Decode_DecNumber/1", 0);
+              "BM_Decimal128Decode_DecNumber/1", 5.0);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -11,24 +12,42 @@
 using System::Array;
 using System::Int32;
 
+namespace {
+
+// The four words of the managed decimal holding the parts of `number`.
+std::array<std::uint32_t, 4> SystemDecimalWords(const std::decimal::_DecNumber& number) {
+  unsigned long high = 0;
+  unsigned long long low = 0;
+  unsigned char scale = 0;
+  unsigned char sign = 0;
+  std::decimal::_ToDECIMAL(high, low, scale, sign, number);
+  return {static_cast<std::uint32_t>(low), static_cast<std::uint32_t>(low >> 32),
+          static_cast<std::uint32_t>(high),
+          (std::uint32_t{scale} << 16) | (std::uint32_t{sign} << 24)};
+}
+
+// Splits a managed decimal's four words into its scaled-decimal parts.
+void SplitWords(std::uint32_t w0, std::uint32_t w1, std::uint32_t w2, std::uint32_t w3,
+                unsigned long& Hi32, unsigned long long& Lo64, unsigned char& scale,
+                unsigned char& sign) {
+  Lo64 = (std::uint64_t{w1} << 32) | w0;
+  Hi32 = w2;
+  scale = static_cast<unsigned char>(w3 >> 16);
+  sign = static_cast<unsigned char>(w3 >> 24);
+}
+
+}  // namespace
+
 namespace std::decimal {
 inline namespace pelvane {
 
 template <class _Decimal>
 std::vector<long> ToSystemDecimalBits(const _DecBase<_FmtTraits<_Decimal>>& dec) {
-  std::vector<long> words(4, 0);
-  unsigned long high = 0;
-  unsigned long long low = 0;
-  unsigned char scale = 0;
-  unsigned char sign = 0;
-  _ToDECIMAL(high, low, scale, sign, _DecNumber(dec));
+  const std::array<std::uint32_t, 4> bits = SystemDecimalWords(_DecNumber(dec));
   // Each word as its 32-bit pattern, sign-extended as a 32-bit long would
   // hold it.
-  const auto word = [](std::uint32_t bits) { return long{static_cast<std::int32_t>(bits)}; };
-  words[0] = word(static_cast<std::uint32_t>(low));
-  words[1] = word(static_cast<std::uint32_t>(low >> 32));
-  words[2] = word(static_cast<std::uint32_t>(high));
-  words[3] = word((std::uint32_t{scale} << 16) | (std::uint32_t{sign} << 24));
+  std::vector<long> words(4, 0);
+  for (std::size_t i = 0; i < 4; ++i) words[i] = long{static_cast<std::int32_t>(bits[i])};
   return words;
 }
 
@@ -79,10 +98,7 @@ void Convert::ToDecimalComponents(unsigned long& Hi32, unsigned long long& Lo64,
   const auto w1 = static_cast<std::uint32_t>(systemDecimalBits[1]);
   const auto w2 = static_cast<std::uint32_t>(systemDecimalBits[2]);
   const auto w3 = static_cast<std::uint32_t>(systemDecimalBits[3]);
-  Lo64 = (std::uint64_t{w1} << 32) | w0;
-  Hi32 = w2;
-  scale = static_cast<unsigned char>(w3 >> 16);
-  sign = static_cast<unsigned char>(w3 >> 24);
+  SplitWords(w0, w1, w2, w3, Hi32, Lo64, scale, sign);
 }
 
 std::decimal::decimal128 Convert::ToDecimal128(System::Decimal netdec) {
@@ -90,7 +106,10 @@ std::decimal::decimal128 Convert::ToDecimal128(System::Decimal netdec) {
   unsigned long long lo64 = 0;
   unsigned char scale = 0;
   unsigned char sign = 0;
-  ToDecimalComponents(hi32, lo64, scale, sign, System::Decimal::GetBits(netdec));
+  // The words straight from the decimal: the array of GetBits holds the same
+  // four and would cost two allocations per call.
+  const std::array<std::uint32_t, 4>& words = netdec.words_;
+  SplitWords(words[0], words[1], words[2], words[3], hi32, lo64, scale, sign);
   // Hi32 holds at most 32 bits, so it widens to the same non-negative value.
   return std::decimal::make_decimal128(static_cast<long long>(hi32), lo64, -int{scale},
                                        sign != 0);
@@ -114,6 +133,8 @@ Array<Int32> Convert::ToIntArray(const std::vector<long>& v) {
 }
 
 System::Decimal Convert::ToSystemDecimal(const std::decimal::decimal128& dec) const {
-  const std::vector<long> words = std::decimal::ToSystemDecimalBits(dec);
-  return System::Decimal(ToIntArray(words));
+  // The words of ToSystemDecimalBits, given to the decimal without the
+  // vector and the managed array between: the decimal checks them as its
+  // array constructor does.
+  return System::Decimal::FromWords(SystemDecimalWords(std::decimal::_DecNumber(dec)));
 }

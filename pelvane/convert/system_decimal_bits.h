@@ -7,9 +7,10 @@
 // negative value is negative. Read a word back through std::uint32_t.
 //
 // Failure behaviour: std::overflow_error "bitset overflow" for a
-// coefficient of 2^96 or more (after multiplying out a positive exponent)
-// or an infinity; std::out_of_range "invalid bitset position" for a NaN or
-// a scale above 255, a signalling NaN first raising SIGFPE. A scale from 29
+// coefficient of 2^96 to 2^128 - 1 (after multiplying out a positive
+// exponent) or an infinity; std::out_of_range "invalid bitset position" for
+// a larger coefficient, a NaN or a scale above 255, a signalling NaN first
+// raising SIGFPE. A scale from 29
 // to 255 is returned as it is: the runtime's decimal refuses it.
 #pragma once
 

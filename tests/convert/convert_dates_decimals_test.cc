@@ -228,7 +228,8 @@ TEST(ToSystemDecimalTest, RefusesWhatAManagedDecimalCannotHold) {
                            "1234567890123456789012345678901234", "Infinity", "-Infinity"}) {
     EXPECT_EQ(ErrorText<std::overflow_error>(text), "bitset overflow") << text;
   }
-  for (const char* text : {"NaN", "-NaN", "1E-256", "0E-300"}) {
+  // Multiplied out, 1E+39 needs more than 128 bits.
+  for (const char* text : {"NaN", "-NaN", "1E-256", "0E-300", "1E+39"}) {
     EXPECT_EQ(ErrorText<std::out_of_range>(text), "invalid bitset position") << text;
   }
   {

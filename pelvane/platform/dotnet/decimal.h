@@ -16,6 +16,10 @@
 #include "pelvane/platform/dotnet/array.h"
 #include "pelvane/platform/dotnet/types.h"
 
+// The library's Convert (convert/convert.h) moves decimals in and out by
+// their words.
+class Convert;
+
 namespace System {
 
 class Decimal {
@@ -34,9 +38,14 @@ class Decimal {
 
  private:
   friend class Convert;
+  friend class ::Convert;
 
   static constexpr std::uint32_t kSignBit = 0x8000'0000u;
   static constexpr int kScaleShift = 16;
+
+  // The decimal of four words, checked as the array constructor checks
+  // them; for Convert, which has the words without an array.
+  static Decimal FromWords(const std::array<std::uint32_t, 4>& words);
 
   // Words 0 to 3, read as unsigned.
   std::array<std::uint32_t, 4> words_{};
