@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "pelvane/convert/convert.h"
-#include "pelvane/decimal/dpd_codec.h"
 #include "pelvane/decimal/interchange.h"
 #include "pelvane/platform/dotnet/system_convert.h"
+#include "decimal/decimal128_baselines.h"
 #include "ratio.h"
 
 namespace {
@@ -27,7 +27,6 @@ namespace {
 using std::decimal::_DecNumber;
 using std::decimal::decimal128;
 using System::Int32;
-namespace codec = ::pelvane::decimal_internal;
 
 constexpr std::size_t kSamples = 64;
 
@@ -84,15 +83,7 @@ void BM_Decimal128Encode_DecNumber(benchmark::State& state) {
   for (const decimal128& d : Decimal128s(static_cast<int>(state.range(0)), kSamples)) {
     numbers.emplace_back(d);
   }
-  std::size_t i = 0;
-  for (auto _ : state) {
-    decContext context;
-    decContextDefault(&context, DEC_INIT_DECIMAL128);
-    context.round = DEC_ROUND_HALF_UP;
-    unsigned char bytes[16];
-    codec::DpdFromNumber128(bytes, &numbers[i++ % kSamples], &context);
-    benchmark::DoNotOptimize(bytes);
-  }
+  pelvane_bench::EncodeDecimal128Directly(state, numbers.data(), numbers.size());
 }
 BENCHMARK(BM_Decimal128Encode_DecNumber)->DenseRange(0, 1);
 
@@ -110,12 +101,7 @@ BENCHMARK(BM_Convert_ToSystemDecimal)->DenseRange(0, 1);
 // The decoding step alone.
 void BM_Decimal128Decode_DecNumber(benchmark::State& state) {
   const std::vector<decimal128> values = Decimal128s(static_cast<int>(state.range(0)), kSamples);
-  std::size_t i = 0;
-  for (auto _ : state) {
-    decNumber number;
-    codec::DpdToNumber128(values[i++ % kSamples]._Bytes, &number);
-    benchmark::DoNotOptimize(number);
-  }
+  pelvane_bench::DecodeDecimal128Directly(state, values.data(), values.size());
 }
 BENCHMARK(BM_Decimal128Decode_DecNumber)->DenseRange(0, 1);
 

@@ -10,7 +10,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "pelvane/decimal/dpd_codec.h"
+#include "decimal/decimal128_baselines.h"
 #include "pelvane/decimal/scaled_decimal.h"
 #include "pelvane/decimal/scaled_decimal_reference.h"
 #include "ratio.h"
@@ -21,7 +21,6 @@ using std::decimal::_DecNumber;
 using std::decimal::_ToDECIMAL;
 using std::decimal::decimal128;
 using std::decimal::make_decimal128;
-namespace codec = ::pelvane::decimal_internal;
 namespace reference = ::pelvane::decimal_internal::reference;
 
 using u128 = unsigned __int128;
@@ -114,15 +113,7 @@ void BM_DecNumberEncode128(benchmark::State& state) {
     const Sample& s = samples[i];
     numbers[i] = _DecNumber(s.high, s.low, s.exponent, s.sign);
   }
-  std::size_t i = 0;
-  for (auto _ : state) {
-    decContext context;
-    decContextDefault(&context, DEC_INIT_DECIMAL128);
-    context.round = DEC_ROUND_HALF_UP;
-    unsigned char bytes[16];
-    codec::DpdFromNumber128(bytes, &numbers[i++ % kSampleCount], &context);
-    benchmark::DoNotOptimize(bytes);
-  }
+  pelvane_bench::EncodeDecimal128Directly(state, numbers.data(), kSampleCount);
 }
 BENCHMARK(BM_DecNumberEncode128)->Arg(1)->Arg(19)->Arg(29)->Arg(34);
 
@@ -163,12 +154,7 @@ BENCHMARK(BM_ToDECIMAL_Reference)->Arg(1)->Arg(19)->Arg(29)->Arg(34);
 void BM_DecNumberDecode128(benchmark::State& state) {
   const std::array<decimal128, kSampleCount> values =
       Encoded(MakeSamples(static_cast<int>(state.range(0))));
-  std::size_t i = 0;
-  for (auto _ : state) {
-    decNumber number;
-    codec::DpdToNumber128(values[i++ % kSampleCount]._Bytes, &number);
-    benchmark::DoNotOptimize(number);
-  }
+  pelvane_bench::DecodeDecimal128Directly(state, values.data(), kSampleCount);
 }
 BENCHMARK(BM_DecNumberDecode128)->Arg(1)->Arg(19)->Arg(29)->Arg(34);
 
