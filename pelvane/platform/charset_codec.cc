@@ -1,21 +1,23 @@
 #include "pelvane/platform/charset_codec.h"
 
-#include <unicode/ucnv.h>
+// GCC 12's AVX-512 intrinsics start from deliberately undefined registers,
+// which its uninitialized-use warnings take for a fault (GCC bug 105593).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+#include <immintrin.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
-#include <memory>
-#include <stdexcept>
 #include <type_traits>
+
+#include "pelvane/platform/simd_dispatch.h"
+#include "pelvane/platform/utf8_length.h"
+#include "pelvane/platform/windows1252_tables.h"
 
 namespace pelvane::platform {
 namespace {
@@ -53,129 +55,6 @@ void WidenEightAscii(const unsigned char* bytes, Unit* out) {
   }
 #endif
   for (int k = 0; k < 8; ++k) out[k] = static_cast<Unit>(bytes[k]);
-}
-
-// ---------------------------------------------------------------- Windows-1252
-
-struct Windows1252Tables {
-  std::array<char16_t, 256> to_unicode;
-  // Indexed by UTF-16 unit; '?' where the code page has no byte.
-  std::array<unsigned char, 0x10000> from_unicode;
-};
-
-struct ConverterCloser {
-  void operator()(UConverter* converter) const { ucnv_close(converter); }
-};
-
-// Reads the code page's 256 mappings from ICU's converter once. The
-// converter maps every byte to exactly one BMP code point, and no two bytes
-// to the same one, so the two tables say all that the converter would.
-const Windows1252Tables& Windows1252() {
-  static const std::unique_ptr<const Windows1252Tables> tables = [] {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<UConverter, ConverterCloser> converter(ucnv_open("windows-1252", &status));
-    if (U_FAILURE(status)) {
-      throw std::runtime_error("ICU has no windows-1252 converter");
-    }
-    auto t = std::make_unique<Windows1252Tables>();
-    t->from_unicode.fill('?');
-    for (int byte = 0; byte < 256; ++byte) {
-      const char in = static_cast<char>(byte);
-      UChar out[4];
-      status = U_ZERO_ERROR;
-      const int32_t n = ucnv_toUChars(converter.get(), out, 4, &in, 1, &status);
-      // The fast paths below take ASCII to map to itself and every byte to
-      // one BMP code point.
-      if (U_FAILURE(status) || n != 1 || U16_IS_SURROGATE(out[0]) ||
-          (byte < 0x80 && out[0] != byte)) {
-        throw std::runtime_error("ICU's windows-1252 converter is not the expected code page");
-      }
-      t->to_unicode[byte] = out[0];
-      t->from_unicode[out[0]] = static_cast<unsigned char>(byte);
-    }
-    return std::unique_ptr<const Windows1252Tables>(std::move(t));
-  }();
-  return *tables;
-}
-
-template <typename Unit>
-void DecodeWindows1252(std::string_view bytes, Unit* out) {
-  const auto& to_unicode = Windows1252().to_unicode;
-  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t size = bytes.size();
-  std::size_t i = 0;
-  while (i < size) {
-    // ASCII maps to itself; it goes eight bytes at a time, vectorized.
-    while (size - i >= 8 && EightAscii(s + i)) {
-      WidenEightAscii(s + i, out + i);
-      i += 8;
-    }
-    // Up to and including the next byte outside ASCII, through the table.
-    const std::size_t stop = std::min(size, i + 8);
-    for (; i < stop; ++i) {
-      out[i] = static_cast<Unit>(to_unicode[s[i]]);
-      if (s[i] >= 0x80) {
-        ++i;
-        break;
-      }
-    }
-  }
-}
-
-// Calls `emit(byte)` for each byte that `units` encodes to.
-template <typename Unit, typename Emit>
-void EncodeWindows1252(std::basic_string_view<Unit> units, Emit emit) {
-  const auto& from_unicode = Windows1252().from_unicode;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const std::uint32_t unit = UnitValue(units[i]);
-    if (unit > 0xFFFF) {
-      emit('?');
-    } else if (U16_IS_LEAD(unit) && i + 1 < units.size() && U16_IS_TRAIL(UnitValue(units[i + 1]))) {
-      // No supplementary code point is in the code page: one '?' for the pair.
-      emit('?');
-      ++i;
-    } else {
-      emit(static_cast<char>(from_unicode[unit]));
-    }
-  }
-}
-
-// ----------------------------------------------------------------------- UTF-8
-
-// Decodes `bytes`, writing the units to `out` unless `out` is a nullptr_t, and
-// returns how many there are. ASCII goes eight bytes at a time; everything
-// else through ICU's UTF-8 decoder, which substitutes U+FFFD per maximal
-// subpart.
-template <typename Out>
-std::size_t DecodeUtf8(std::string_view bytes, Out out) {
-  constexpr bool kWrite = !std::is_same_v<Out, std::nullptr_t>;
-  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const std::int64_t length = static_cast<std::int64_t>(bytes.size());
-  std::int64_t i = 0;
-  std::size_t count = 0;
-  while (i < length) {
-    while (length - i >= 8 && EightAscii(s + i)) {
-      if constexpr (kWrite) {
-        WidenEightAscii(s + i, out + count);
-      }
-      count += 8;
-      i += 8;
-    }
-    if (i == length) break;
-    UChar32 c;
-    U8_NEXT_OR_FFFD(s, i, length, c);
-    if (c <= 0xFFFF) {
-      if constexpr (kWrite) out[count] = static_cast<char16_t>(c);
-      count += 1;
-    } else {
-      if constexpr (kWrite) {
-        out[count] = U16_LEAD(c);
-        out[count + 1] = U16_TRAIL(c);
-      }
-      count += 2;
-    }
-  }
-  return count;
 }
 
 // Eight UTF-16 units at a time, for the ASCII runs of the encoder. The SSE2
@@ -244,6 +123,367 @@ void NarrowEight(const Unit* units, char* out) {
   }
 #endif
   for (int k = 0; k < 8; ++k) out[k] = static_cast<char>(units[k]);
+}
+
+// ---------------------------------------------------------------- Windows-1252
+//
+// Bytes 0x00-0x7F and 0xA0-0xFF map to the code points of the same value;
+// only 0x80-0x9F go through the table. The decoder widens whole blocks and
+// patches those few bytes afterwards.
+
+// Writes to_unicode[s[k]] over out[k] for each bit k of `mask`.
+template <typename Unit>
+inline void PatchFromTable(const unsigned char* s, Unit* out, std::uint64_t mask) {
+  const auto& to_unicode = Windows1252().to_unicode;
+  for (; mask != 0; mask &= mask - 1) {
+    const int k = std::countr_zero(mask);
+    out[k] = static_cast<Unit>(to_unicode[s[k]]);
+  }
+}
+
+template <typename Unit>
+void DecodeWindows1252Tail(const unsigned char* s, std::size_t n, Unit* out) {
+  const auto& to_unicode = Windows1252().to_unicode;
+  for (std::size_t i = 0; i < n; ++i) out[i] = static_cast<Unit>(to_unicode[s[i]]);
+}
+
+// Zero-extends sixteen bytes to sixteen units.
+template <typename Unit>
+inline void Widen16Sse2(__m128i bytes, Unit* out) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = _mm_unpacklo_epi8(bytes, zero);
+  const __m128i hi = _mm_unpackhi_epi8(bytes, zero);
+  auto* o = reinterpret_cast<__m128i*>(out);
+  if constexpr (sizeof(Unit) == 2) {
+    _mm_storeu_si128(o, lo);
+    _mm_storeu_si128(o + 1, hi);
+  } else {
+    _mm_storeu_si128(o, _mm_unpacklo_epi16(lo, zero));
+    _mm_storeu_si128(o + 1, _mm_unpackhi_epi16(lo, zero));
+    _mm_storeu_si128(o + 2, _mm_unpacklo_epi16(hi, zero));
+    _mm_storeu_si128(o + 3, _mm_unpackhi_epi16(hi, zero));
+  }
+}
+
+template <typename Unit>
+void DecodeWindows1252Sse2(const unsigned char* s, std::size_t n, Unit* out) {
+  std::size_t i = 0;
+  for (; n - i >= 16; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    Widen16Sse2(bytes, out + i);
+    // 0x80-0x9F move to 0xE0-0xFF, the only values at or above 0xE0.
+    const __m128i moved = _mm_add_epi8(bytes, _mm_set1_epi8(0x60));
+    const __m128i c1 = _mm_cmpeq_epi8(_mm_max_epu8(moved, _mm_set1_epi8(static_cast<char>(0xE0))), moved);
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(c1));
+    if (mask != 0) PatchFromTable(s + i, out + i, mask);
+  }
+  DecodeWindows1252Tail(s + i, n - i, out + i);
+}
+
+template <typename Unit>
+__attribute__((target("avx2"))) void DecodeWindows1252Avx2(const unsigned char* s, std::size_t n,
+                                                           Unit* out) {
+  std::size_t i = 0;
+  for (; n - i >= 32; i += 32) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    auto* o = reinterpret_cast<__m256i*>(out + i);
+    if constexpr (sizeof(Unit) == 2) {
+      _mm256_storeu_si256(o, _mm256_cvtepu8_epi16(_mm256_castsi256_si128(bytes)));
+      _mm256_storeu_si256(o + 1, _mm256_cvtepu8_epi16(_mm256_extracti128_si256(bytes, 1)));
+    } else {
+      const __m128i lo = _mm256_castsi256_si128(bytes);
+      const __m128i hi = _mm256_extracti128_si256(bytes, 1);
+      _mm256_storeu_si256(o, _mm256_cvtepu8_epi32(lo));
+      _mm256_storeu_si256(o + 1, _mm256_cvtepu8_epi32(_mm_srli_si128(lo, 8)));
+      _mm256_storeu_si256(o + 2, _mm256_cvtepu8_epi32(hi));
+      _mm256_storeu_si256(o + 3, _mm256_cvtepu8_epi32(_mm_srli_si128(hi, 8)));
+    }
+    const __m256i moved = _mm256_add_epi8(bytes, _mm256_set1_epi8(0x60));
+    const __m256i c1 = _mm256_cmpeq_epi8(
+        _mm256_max_epu8(moved, _mm256_set1_epi8(static_cast<char>(0xE0))), moved);
+    const auto mask = static_cast<std::uint32_t>(_mm256_movemask_epi8(c1));
+    if (mask != 0) PatchFromTable(s + i, out + i, mask);
+  }
+  DecodeWindows1252Tail(s + i, n - i, out + i);
+}
+
+#define PELVANE_AVX512 "avx512f,avx512bw,avx512vl"
+
+template <typename Unit>
+__attribute__((target(PELVANE_AVX512))) void DecodeWindows1252Avx512(const unsigned char* s,
+                                                                     std::size_t n, Unit* out) {
+  std::size_t i = 0;
+  for (; n - i >= 64; i += 64) {
+    const __m512i bytes = _mm512_loadu_si512(s + i);
+    auto* o = reinterpret_cast<__m512i*>(out + i);
+    if constexpr (sizeof(Unit) == 2) {
+      _mm512_storeu_si512(o, _mm512_cvtepu8_epi16(_mm512_castsi512_si256(bytes)));
+      _mm512_storeu_si512(o + 1, _mm512_cvtepu8_epi16(_mm512_extracti64x4_epi64(bytes, 1)));
+    } else {
+      _mm512_storeu_si512(o, _mm512_cvtepu8_epi32(_mm512_castsi512_si128(bytes)));
+      _mm512_storeu_si512(o + 1, _mm512_cvtepu8_epi32(_mm512_extracti32x4_epi32(bytes, 1)));
+      _mm512_storeu_si512(o + 2, _mm512_cvtepu8_epi32(_mm512_extracti32x4_epi32(bytes, 2)));
+      _mm512_storeu_si512(o + 3, _mm512_cvtepu8_epi32(_mm512_extracti32x4_epi32(bytes, 3)));
+    }
+    const __mmask64 c1 = _mm512_cmplt_epu8_mask(
+        _mm512_sub_epi8(bytes, _mm512_set1_epi8(static_cast<char>(0x80))), _mm512_set1_epi8(0x20));
+    if (c1 != 0) PatchFromTable(s + i, out + i, c1);
+  }
+  DecodeWindows1252Tail(s + i, n - i, out + i);
+}
+
+template <typename Unit>
+void DecodeWindows1252(std::string_view bytes, Unit* out) {
+  const auto* s = reinterpret_cast<const unsigned char*>(bytes.data());
+  switch (simd::Active()) {
+    case simd::Target::kAvx512:
+      return DecodeWindows1252Avx512(s, bytes.size(), out);
+    case simd::Target::kAvx2:
+      return DecodeWindows1252Avx2(s, bytes.size(), out);
+    case simd::Target::kSse2:
+      break;
+  }
+  DecodeWindows1252Sse2(s, bytes.size(), out);
+}
+
+// The encoder: a unit at or below 0xFF outside 0x80-0x9F is its own byte.
+template <typename Unit>
+inline bool IsLatin1Identity(Unit unit) {
+  const std::uint32_t value = UnitValue(unit);
+  return value <= 0xFF && (value & ~0x1Fu) != 0x80;
+}
+
+template <typename Unit>
+inline bool IsLeadSurrogate(Unit unit) {
+  return (UnitValue(unit) & ~0x3FFu) == 0xD800;
+}
+
+// Bit k set when units[k], k < 8, is not its own byte.
+template <typename Unit>
+inline unsigned NotIdentityMask8(const Unit* units) {
+  __m128i v;
+  if constexpr (sizeof(Unit) == 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
+    // Above 0xFFFF: fold into the 16-bit lanes as 0xFFFF, which is no byte.
+    const __m128i wide_a = _mm_cmpeq_epi32(_mm_and_si128(a, _mm_set1_epi32(~0xFFFF)), _mm_setzero_si128());
+    const __m128i wide_b = _mm_cmpeq_epi32(_mm_and_si128(b, _mm_set1_epi32(~0xFFFF)), _mm_setzero_si128());
+    const __m128i low_a = _mm_or_si128(_mm_and_si128(a, wide_a), _mm_andnot_si128(wide_a, _mm_set1_epi32(0xFFFF)));
+    const __m128i low_b = _mm_or_si128(_mm_and_si128(b, wide_b), _mm_andnot_si128(wide_b, _mm_set1_epi32(0xFFFF)));
+    // Values at most 0xFFFF: sign-extend so the signed pack keeps them.
+    v = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(low_a, 16), 16),
+                        _mm_srai_epi32(_mm_slli_epi32(low_b, 16), 16));
+  } else {
+    v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+  }
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i high = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFF00))), zero);
+  const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFFE0))),
+                                     _mm_set1_epi16(0x80));
+  const __m128i identity = _mm_andnot_si128(c1, high);
+  return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(identity, identity))) & 0xFFu;
+}
+
+// Bit k set when units[k], k < 8, is a lead surrogate.
+template <typename Unit>
+inline unsigned LeadMask8(const Unit* units) {
+  if constexpr (sizeof(Unit) == 4) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
+    const __m128i top = _mm_set1_epi32(~0x3FF);
+    const __m128i lead = _mm_set1_epi32(0xD800);
+    const __m128i la = _mm_cmpeq_epi32(_mm_and_si128(a, top), lead);
+    const __m128i lb = _mm_cmpeq_epi32(_mm_and_si128(b, top), lead);
+    const __m128i l16 = _mm_packs_epi32(la, lb);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(l16, l16))) & 0xFFu;
+  } else {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
+    const __m128i l16 = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFC00))),
+                                        _mm_set1_epi16(static_cast<short>(0xD800)));
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(l16, l16))) & 0xFFu;
+  }
+}
+
+// One byte per code point: every unit but the trail of a surrogate pair.
+template <typename Unit>
+std::size_t Windows1252Length(std::basic_string_view<Unit> units) {
+  const Unit* const s = units.data();
+  const std::size_t n = units.size();
+  std::size_t pairs = 0;
+  std::size_t i = 0;
+  while (i < n) {
+    if (n - i >= 8) {
+      const unsigned leads = LeadMask8(s + i);
+      if (leads == 0) {
+        i += 8;
+        continue;
+      }
+      i += static_cast<std::size_t>(std::countr_zero(leads));
+    }
+    if (IsLeadSurrogate(s[i]) && i + 1 < n && U16_IS_TRAIL(UnitValue(s[i + 1]))) {
+      ++pairs;
+      i += 2;
+    } else {
+      ++i;
+    }
+  }
+  return n - pairs;
+}
+
+// The code point at s[i], or '?', and moves `i` past it.
+template <typename Unit>
+inline char EncodeOneWindows1252(const Unit* s, std::size_t n, std::size_t& i) {
+  const std::uint32_t unit = UnitValue(s[i++]);
+  if (unit > 0xFFFF) return '?';
+  if (U16_IS_LEAD(unit) && i < n && U16_IS_TRAIL(UnitValue(s[i]))) {
+    // No supplementary code point is in the code page: one '?' for the pair.
+    ++i;
+    return '?';
+  }
+  return static_cast<char>(Windows1252().from_unicode[unit]);
+}
+
+// Writes the bytes of `units` to `out`, which has room for
+// Windows1252Length(units).
+template <typename Unit>
+void EncodeWindows1252(std::basic_string_view<Unit> units, char* out) {
+  const Unit* const s = units.data();
+  const std::size_t n = units.size();
+  std::size_t i = 0;
+  while (i < n) {
+    if (n - i >= 16) {
+      // Sixteen units left give at least eight bytes (two units per byte at
+      // worst), so the eight-byte store stays inside the output; the bytes
+      // past the identity prefix are overwritten after it.
+      NarrowEight(s + i, out);
+      const unsigned other = NotIdentityMask8(s + i);
+      const std::size_t same = other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other));
+      i += same;
+      out += same;
+      if (same == 8) continue;
+    } else if (IsLatin1Identity(s[i])) {
+      *out++ = static_cast<char>(s[i++]);
+      continue;
+    }
+    *out++ = EncodeOneWindows1252(s, n, i);
+  }
+}
+
+// ----------------------------------------------------------------------- UTF-8
+
+// Decodes `bytes` one code point at a time from s[i], with U+FFFD per maximal
+// subpart, writing the units to `out` unless it is a nullptr_t; returns how
+// many there are. For ill-formed text.
+template <typename Out>
+std::size_t DecodeUtf8Slow(std::string_view bytes, Out out) {
+  constexpr bool kWrite = !std::is_same_v<Out, std::nullptr_t>;
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::int64_t length = static_cast<std::int64_t>(bytes.size());
+  std::int64_t i = 0;
+  std::size_t count = 0;
+  while (i < length) {
+    while (length - i >= 8 && EightAscii(s + i)) {
+      if constexpr (kWrite) {
+        WidenEightAscii(s + i, out + count);
+      }
+      count += 8;
+      i += 8;
+    }
+    if (i == length) break;
+    UChar32 c;
+    U8_NEXT_OR_FFFD(s, i, length, c);
+    if (c <= 0xFFFF) {
+      if constexpr (kWrite) out[count] = static_cast<char16_t>(c);
+      count += 1;
+    } else {
+      if constexpr (kWrite) {
+        out[count] = U16_LEAD(c);
+        out[count + 1] = U16_TRAIL(c);
+      }
+      count += 2;
+    }
+  }
+  return count;
+}
+
+// The decoder. ASCII goes sixteen bytes at a time; two-, three- and four-byte
+// sequences are checked and assembled inline; anything else (a byte that
+// starts no well-formed sequence) takes ICU's step, which substitutes
+// U+FFFD per maximal subpart. Writes DecodedLength units.
+template <typename Unit>
+void DecodeUtf8(std::string_view bytes, Unit* out) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  const std::size_t n = bytes.size();
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned b0 = s[i];
+    if (b0 < 0x80) {
+      if (n - i >= 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(block));
+        // Sixteen ASCII bytes are sixteen units. With a non-ASCII byte among
+        // them, the store may still write all sixteen when 48 bytes are left:
+        // no byte gives less than a third of a unit, so at least sixteen
+        // units follow, and those past the ASCII prefix are overwritten.
+        if (mask == 0 || n - i >= 48) {
+          Widen16Sse2(block, out);
+          const std::size_t ascii = mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
+          i += ascii;
+          out += ascii;
+          continue;
+        }
+      }
+      *out++ = static_cast<Unit>(b0);
+      ++i;
+      continue;
+    }
+    if (b0 >= 0xC2 && b0 < 0xE0) {
+      if (n - i >= 2) {
+        const unsigned t1 = s[i + 1] ^ 0x80u;
+        if (t1 < 0x40) {
+          *out++ = static_cast<Unit>(((b0 & 0x1F) << 6) | t1);
+          i += 2;
+          continue;
+        }
+      }
+    } else if (b0 >= 0xE0 && b0 < 0xF0) {
+      if (n - i >= 3) {
+        const unsigned t1 = s[i + 1] ^ 0x80u, t2 = s[i + 2] ^ 0x80u;
+        const unsigned c = ((b0 & 0x0F) << 12) | (t1 << 6) | t2;
+        // Continuations, not overlong, not a surrogate.
+        if ((t1 | t2) < 0x40 && c >= 0x800 && (c & 0xF800) != 0xD800) {
+          *out++ = static_cast<Unit>(c);
+          i += 3;
+          continue;
+        }
+      }
+    } else if (b0 >= 0xF0 && b0 < 0xF5) {
+      if (n - i >= 4) {
+        const unsigned t1 = s[i + 1] ^ 0x80u, t2 = s[i + 2] ^ 0x80u, t3 = s[i + 3] ^ 0x80u;
+        const unsigned c = ((b0 & 0x07) << 18) | (t1 << 12) | (t2 << 6) | t3;
+        if ((t1 | t2 | t3) < 0x40 && c >= 0x10000 && c <= 0x10FFFF) {
+          out[0] = static_cast<Unit>(U16_LEAD(c));
+          out[1] = static_cast<Unit>(U16_TRAIL(c));
+          out += 2;
+          i += 4;
+          continue;
+        }
+      }
+    }
+    // Ill-formed from here: ICU's step for this one code point.
+    const auto length = static_cast<std::int64_t>(n);
+    auto at = static_cast<std::int64_t>(i);
+    UChar32 c;
+    U8_NEXT_OR_FFFD(s, at, length, c);
+    i = static_cast<std::size_t>(at);
+    if (c <= 0xFFFF) {
+      *out++ = static_cast<Unit>(c);
+    } else {
+      out[0] = static_cast<Unit>(U16_LEAD(c));
+      out[1] = static_cast<Unit>(U16_TRAIL(c));
+      out += 2;
+    }
+  }
 }
 
 // The UTF-8 length of units[0..7] when none of them is a surrogate or above
@@ -366,10 +606,7 @@ void EncodeUtf8(std::basic_string_view<Unit> units, char* out) {
 
 template <typename Unit>
 std::size_t EncodedLengthOf(Charset charset, std::basic_string_view<Unit> units) {
-  if (charset == Charset::kUtf8) return Utf8Length(units);
-  std::size_t count = 0;
-  EncodeWindows1252(units, [&count](char) { ++count; });
-  return count;
+  return charset == Charset::kUtf8 ? Utf8Length(units) : Windows1252Length(units);
 }
 
 template <typename Unit>
@@ -377,7 +614,7 @@ void EncodeTo(Charset charset, std::basic_string_view<Unit> units, char* out) {
   if (charset == Charset::kUtf8) {
     EncodeUtf8(units, out);
   } else {
-    EncodeWindows1252(units, [&out](char byte) { *out++ = byte; });
+    EncodeWindows1252(units, out);
   }
 }
 
@@ -393,8 +630,11 @@ void DecodeTo(Charset charset, std::string_view bytes, Unit* out) {
 }  // namespace
 
 std::size_t DecodedLength(Charset charset, std::string_view bytes) {
-  // Windows-1252 is single-byte: one unit per byte.
-  return charset == Charset::kUtf8 ? DecodeUtf8(bytes, nullptr) : bytes.size();
+  // Windows-1252 is single-byte: one unit per byte. Well-formed UTF-8 is
+  // measured by a check and a count; the rest by the decoder's own rules.
+  if (charset == Charset::kWindows1252) return bytes.size();
+  const std::size_t units = Utf16LengthOfWellFormedUtf8(bytes);
+  return units != kIllFormedUtf8 ? units : DecodeUtf8Slow(bytes, nullptr);
 }
 
 void Decode(Charset charset, std::string_view bytes, char16_t* out) { DecodeTo(charset, bytes, out); }

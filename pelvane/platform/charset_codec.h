@@ -21,6 +21,9 @@
 // The tables for Windows-1252 are taken from ICU's converter on first use,
 // under thread-safe static initialization; after that every function here
 // only reads shared data, so all may run on many threads at once.
+//
+// The fast paths pick their SIMD width at run time (simd_dispatch.h); every
+// width gives the same result as the slow forms in charset_reference.h.
 #pragma once
 
 #include <cstddef>
