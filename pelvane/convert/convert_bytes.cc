@@ -2,10 +2,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "pelvane/convert/convert.h"
+#include "pelvane/platform/dotnet/base64_runtime.h"
 #include "pelvane/platform/dotnet/exception.h"
-#include "pelvane/platform/dotnet/system_convert.h"
 
 using System::Array;
 using System::Byte;
@@ -18,6 +19,11 @@ namespace {
 Int32 ManagedLength(std::size_t size) {
   if (size > static_cast<std::size_t>(INT32_MAX)) throw System::OverflowException();
   return static_cast<Int32>(size);
+}
+
+// The text a C-string reader sees in `s`.
+std::string_view UpToFirstNul(const std::string& s) {
+  return std::string_view(s.data(), std::min(s.size(), s.find('\0')));
 }
 
 // How many bytes the array's data holds: every dimension's element count
@@ -66,11 +72,8 @@ Array<Byte> Convert::ToByteArray(const unsigned char* a, int length) {
   return bytes;
 }
 
-Array<Byte> Convert::ToByteArray(const std::vector<unsigned char>& v) {
-  Array<Byte> bytes = Array<Byte>::New(ManagedLength(v.size()));
-  for (std::size_t i = 0; i < v.size(); ++i) bytes[static_cast<Int32>(i)] = v.at(i);
-  return bytes;
-}
+// The same bytes as an element-by-element copy, in one block move.
+Array<Byte> Convert::ToByteArray(const std::vector<unsigned char>& v) { return ToByteArray2(v); }
 
 Array<Byte> Convert::ToByteArray2(const std::vector<unsigned char>& v) {
   Array<Byte> bytes = Array<Byte>::New(ManagedLength(v.size()));
@@ -97,18 +100,17 @@ std::vector<unsigned char> Convert::ToByteVector2(const Array<Byte>& byteArray) 
 }
 
 std::string Convert::ToString(const Array<Byte>& ByteArray) {
-  std::string result;
-  result.resize(static_cast<std::size_t>(ByteArray.Length()));
-  for (std::size_t i = 0; i < result.size(); ++i) {
-    result[i] = static_cast<char>(ByteArray[static_cast<Int32>(i)]);
-  }
-  return result;
+  const auto pinned = ByteArray.Pin();
+  return std::string(reinterpret_cast<const char*>(pinned.data()), pinned.size());
 }
 
+// The runtime's decoder reads the ANSI bytes in place: widening them to a
+// managed string first would give it the same characters (see
+// base64_runtime.h), at twice the size, to be copied again afterwards.
 Array<Byte> Convert::ToByteArrayFromBase64String(const std::string& s) {
-  return System::Convert::FromBase64String(ToSystemString(s));
+  return System::detail::DecodeBase64ToArray(UpToFirstNul(s));
 }
 
 std::vector<unsigned char> Convert::FromBase64String(const std::string& s) {
-  return ToByteVector(System::Convert::FromBase64String(ToSystemString(s)));
+  return System::detail::DecodeBase64ToVector(UpToFirstNul(s));
 }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "pelvane/convert/convert.h"
+#include "pelvane/convert/string_storage.h"
 #include "pelvane/convert/wide_pieces.h"
 #include "pelvane/platform/code_pages.h"
 
@@ -10,14 +11,16 @@ namespace {
 bool IsLeadSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool IsTrailSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// Measures, then converts into a string of the measured size. A measurement of
+// Measures, then converts into a string of the measured size, which the
+// conversion fills in full (the count includes the terminating NUL). A measurement of
 // 0 means failure and gives the empty string.
 std::wstring Widen(UINT code_page, const std::string& text) {
   std::wstring result;
   const int count = MultiByteToWideChar(code_page, 0, text.c_str(), -1, nullptr, 0);
   if (count == 0) return result;
-  result.resize(static_cast<std::size_t>(count), L'\0');
-  MultiByteToWideChar(code_page, 0, text.c_str(), -1, result.data(), count);
+  ResizeForOverwrite(result, static_cast<std::size_t>(count), [&](wchar_t* data) {
+    MultiByteToWideChar(code_page, 0, text.c_str(), -1, data, count);
+  });
   return result;
 }
 
@@ -36,9 +39,10 @@ std::string NarrowInPieces(UINT code_page, std::wstring_view unicode, std::size_
         WideCharToMultiByte(code_page, 0, unicode.data(), length, nullptr, 0, nullptr, nullptr);
     if (count == 0) return std::string();
     const std::size_t at = result.size();
-    result.resize(at + static_cast<std::size_t>(count));
-    WideCharToMultiByte(code_page, 0, unicode.data(), length, result.data() + at, count, nullptr,
-                        nullptr);
+    ResizeForOverwrite(result, at + static_cast<std::size_t>(count), [&](char* data) {
+      WideCharToMultiByte(code_page, 0, unicode.data(), length, data + at, count, nullptr,
+                          nullptr);
+    });
     unicode.remove_prefix(piece);
   }
   return result;

@@ -1,11 +1,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "pelvane/convert/convert.h"
 #include "pelvane/platform/dotnet/marshal.h"
 #include "pelvane/platform/dotnet/string_builder.h"
-#include "pelvane/platform/dotnet/uri.h"
+#include "pelvane/platform/dotnet/uri_ansi.h"
 
 using System::Runtime::InteropServices::Marshal;
 
@@ -78,6 +79,8 @@ System::Collections::Generic::List<System::String> Convert::ToSystemStringList(
   return result;
 }
 
+// In one pass over the ANSI bytes, with the result of the chain through the
+// managed string and back (see uri_ansi.h).
 std::string Convert::ToUriString(const std::string& s) {
-  return ToString(System::Uri::EscapeDataString(ToSystemString(s)));
+  return System::detail::EscapeAnsiDataString(std::string_view(s.c_str()));
 }

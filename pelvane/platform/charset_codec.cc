@@ -10,6 +10,7 @@
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -86,21 +87,6 @@ unsigned NonAsciiMask8(const Unit* units) {
     if (UnitValue(units[k]) >= 0x80) mask |= 1u << k;
   }
   return mask;
-}
-
-// Whether all eight of units[0..7] are ASCII: cheaper than the mask when only
-// the answer counts.
-template <typename Unit>
-bool AllAscii8(const Unit* units) {
-#if defined(__SSE2__)
-  if constexpr (sizeof(Unit) == 4) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
-    const __m128i high = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0x7F));
-    return _mm_movemask_epi8(_mm_cmpeq_epi32(high, _mm_setzero_si128())) == 0xFFFF;
-  }
-#endif
-  return NonAsciiMask8(units) == 0;
 }
 
 // Writes the low byte of each of units[0..7] to out[0..7]; those are the
@@ -253,11 +239,6 @@ inline bool IsLatin1Identity(Unit unit) {
   return value <= 0xFF && (value & ~0x1Fu) != 0x80;
 }
 
-template <typename Unit>
-inline bool IsLeadSurrogate(Unit unit) {
-  return (UnitValue(unit) & ~0x3FFu) == 0xD800;
-}
-
 // Bit k set when units[k], k < 8, is not its own byte.
 template <typename Unit>
 inline unsigned NotIdentityMask8(const Unit* units) {
@@ -282,52 +263,6 @@ inline unsigned NotIdentityMask8(const Unit* units) {
                                      _mm_set1_epi16(0x80));
   const __m128i identity = _mm_andnot_si128(c1, high);
   return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(identity, identity))) & 0xFFu;
-}
-
-// Bit k set when units[k], k < 8, is a lead surrogate.
-template <typename Unit>
-inline unsigned LeadMask8(const Unit* units) {
-  if constexpr (sizeof(Unit) == 4) {
-    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
-    const __m128i top = _mm_set1_epi32(~0x3FF);
-    const __m128i lead = _mm_set1_epi32(0xD800);
-    const __m128i la = _mm_cmpeq_epi32(_mm_and_si128(a, top), lead);
-    const __m128i lb = _mm_cmpeq_epi32(_mm_and_si128(b, top), lead);
-    const __m128i l16 = _mm_packs_epi32(la, lb);
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(l16, l16))) & 0xFFu;
-  } else {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    const __m128i l16 = _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xFC00))),
-                                        _mm_set1_epi16(static_cast<short>(0xD800)));
-    return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(l16, l16))) & 0xFFu;
-  }
-}
-
-// One byte per code point: every unit but the trail of a surrogate pair.
-template <typename Unit>
-std::size_t Windows1252Length(std::basic_string_view<Unit> units) {
-  const Unit* const s = units.data();
-  const std::size_t n = units.size();
-  std::size_t pairs = 0;
-  std::size_t i = 0;
-  while (i < n) {
-    if (n - i >= 8) {
-      const unsigned leads = LeadMask8(s + i);
-      if (leads == 0) {
-        i += 8;
-        continue;
-      }
-      i += static_cast<std::size_t>(std::countr_zero(leads));
-    }
-    if (IsLeadSurrogate(s[i]) && i + 1 < n && U16_IS_TRAIL(UnitValue(s[i + 1]))) {
-      ++pairs;
-      i += 2;
-    } else {
-      ++i;
-    }
-  }
-  return n - pairs;
 }
 
 // The code point at s[i], or '?', and moves `i` past it.
@@ -486,47 +421,6 @@ void DecodeUtf8(std::string_view bytes, Unit* out) {
   }
 }
 
-// The UTF-8 length of units[0..7] when none of them is a surrogate or above
-// 0xFFFF (each then encodes alone, in 1, 2 or 3 bytes); -1 otherwise.
-template <typename Unit>
-int Utf8LengthOfEightBmp(const Unit* units) {
-#if defined(__SSE2__)
-  if constexpr (sizeof(Unit) == 2 || sizeof(Unit) == 4) {
-    __m128i v;
-    if constexpr (sizeof(Unit) == 4) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + 4));
-      const __m128i wide = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi32(~0xFFFF));
-      if (_mm_movemask_epi8(_mm_cmpeq_epi32(wide, _mm_setzero_si128())) != 0xFFFF) return -1;
-      // All below 0x10000: sign-extending the low halves makes the signed
-      // pack exact.
-      v = _mm_packs_epi32(_mm_srai_epi32(_mm_slli_epi32(a, 16), 16),
-                          _mm_srai_epi32(_mm_slli_epi32(b, 16), 16));
-    } else {
-      v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units));
-    }
-    const __m128i top5 = _mm_and_si128(v, _mm_set1_epi16(static_cast<short>(0xF800)));
-    const __m128i surrogate = _mm_cmpeq_epi16(top5, _mm_set1_epi16(static_cast<short>(0xD800)));
-    if (_mm_movemask_epi8(surrogate) != 0) return -1;
-    // Each unit takes 3 bytes, one less below 0x800 and one less again
-    // below 0x80: count those flags, one byte each, with a sum of bytes.
-    const __m128i below_800 = _mm_cmpeq_epi16(top5, _mm_setzero_si128());
-    const __m128i ascii =
-        _mm_cmpeq_epi16(_mm_and_si128(v, _mm_set1_epi16(~0x7F)), _mm_setzero_si128());
-    const __m128i flags = _mm_and_si128(_mm_packs_epi16(below_800, ascii), _mm_set1_epi8(1));
-    const __m128i sums = _mm_sad_epu8(flags, _mm_setzero_si128());
-    return 24 - _mm_cvtsi128_si32(sums) - _mm_cvtsi128_si32(_mm_srli_si128(sums, 8));
-  }
-#endif
-  int length = 0;
-  for (int k = 0; k < 8; ++k) {
-    const std::uint32_t unit = UnitValue(units[k]);
-    if (unit > 0xFFFF || U16_IS_SURROGATE(unit)) return -1;
-    length += U8_LENGTH(unit);
-  }
-  return length;
-}
-
 // The code point that starts at s[i], a unit that is not ASCII, and moves `i`
 // past it; U+FFFD for an unpaired surrogate or a unit above 0xFFFF.
 template <typename Unit>
@@ -540,67 +434,150 @@ UChar32 NextCodePoint(const Unit* s, std::size_t size, std::size_t& i) {
   return 0xFFFD;
 }
 
+// ---------------------------------------------------------------- lengths
+//
+// Both encoders' lengths are sums over units with no branch, which the
+// compiler vectorizes; each is built for SSE2, AVX2 and AVX-512.
+//   - UTF-8: a unit takes 1 byte below 0x80, 2 below 0x800 and 3 from there
+//     up; so does a surrogate (an unpaired one gives EF BF BD) and a wchar_t
+//     above 0xFFFF (U+FFFD), except that a lead followed by a trail is one
+//     code point of 4 bytes, not 3 + 3.
+//   - Windows-1252: one byte per unit, the trail of a pair excepted.
+// Pairs never overlap (a trail is not a lead), so they are counted as the
+// places where a lead is followed by a trail.
+
+template <typename Unit>
+[[gnu::always_inline]] inline std::size_t CountPairs(const Unit* s, std::size_t n) {
+  std::size_t pairs = 0;
+  // 32-bit sums in chunks, which vectorize better than one 64-bit sum.
+  for (std::size_t start = 0; start + 1 < n; start += 1u << 24) {
+    const std::size_t stop = std::min(n - 1, start + (1u << 24));
+    std::uint32_t chunk = 0;
+    for (std::size_t i = start; i < stop; ++i) {
+      const std::uint32_t unit = UnitValue(s[i]), next = UnitValue(s[i + 1]);
+      chunk += static_cast<std::uint32_t>((unit & ~0x3FFu) == 0xD800) &
+               static_cast<std::uint32_t>((next & ~0x3FFu) == 0xDC00);
+    }
+    pairs += chunk;
+  }
+  return pairs;
+}
+
+template <typename Unit>
+[[gnu::always_inline]] inline std::size_t Utf8LengthLoop(const Unit* s, std::size_t n) {
+  std::size_t bytes = 0;
+  for (std::size_t start = 0; start < n; start += 1u << 24) {
+    const std::size_t stop = std::min(n, start + (1u << 24));
+    std::uint32_t chunk = 0;
+    for (std::size_t i = start; i < stop; ++i) {
+      const std::uint32_t unit = UnitValue(s[i]);
+      chunk += 1 + static_cast<std::uint32_t>(unit >= 0x80) + static_cast<std::uint32_t>(unit >= 0x800);
+    }
+    bytes += chunk;
+  }
+  return bytes - 2 * CountPairs(s, n);
+}
+
+template <typename Unit>
+std::size_t Utf8LengthSse2(const Unit* s, std::size_t n) {
+  return Utf8LengthLoop(s, n);
+}
+template <typename Unit>
+__attribute__((target("avx2"))) std::size_t Utf8LengthAvx2(const Unit* s, std::size_t n) {
+  return Utf8LengthLoop(s, n);
+}
+template <typename Unit>
+__attribute__((target(PELVANE_AVX512))) std::size_t Utf8LengthAvx512(const Unit* s, std::size_t n) {
+  return Utf8LengthLoop(s, n);
+}
+
+template <typename Unit>
+std::size_t PairsSse2(const Unit* s, std::size_t n) {
+  return CountPairs(s, n);
+}
+template <typename Unit>
+__attribute__((target("avx2"))) std::size_t PairsAvx2(const Unit* s, std::size_t n) {
+  return CountPairs(s, n);
+}
+template <typename Unit>
+__attribute__((target(PELVANE_AVX512))) std::size_t PairsAvx512(const Unit* s, std::size_t n) {
+  return CountPairs(s, n);
+}
+
 // The number of bytes that EncodeUtf8 writes for `units`.
 template <typename Unit>
 std::size_t Utf8Length(std::basic_string_view<Unit> units) {
-  const Unit* const s = units.data();
-  const std::size_t size = units.size();
-  std::size_t count = 0;
-  std::size_t i = 0;
-  while (i < size) {
-    if (size - i >= 8) {
-      if (AllAscii8(s + i)) {
-        i += 8;
-        count += 8;
-        continue;
-      }
-      if (const int length = Utf8LengthOfEightBmp(s + i); length >= 0) {
-        i += 8;
-        count += static_cast<std::size_t>(length);
-        continue;
-      }
-      const int ascii = std::countr_zero(NonAsciiMask8(s + i));
-      i += static_cast<std::size_t>(ascii);
-      count += static_cast<std::size_t>(ascii);
-    } else if (UnitValue(s[i]) < 0x80) {
-      ++i;
-      ++count;
-      continue;
-    }
-    const UChar32 c = NextCodePoint(s, size, i);  // U8_LENGTH reads its argument more than once
-    count += U8_LENGTH(c);
+  switch (simd::Active()) {
+    case simd::Target::kAvx512:
+      return Utf8LengthAvx512(units.data(), units.size());
+    case simd::Target::kAvx2:
+      return Utf8LengthAvx2(units.data(), units.size());
+    case simd::Target::kSse2:
+      break;
   }
-  return count;
+  return Utf8LengthSse2(units.data(), units.size());
+}
+
+// One byte per code point.
+template <typename Unit>
+std::size_t Windows1252Length(std::basic_string_view<Unit> units) {
+  switch (simd::Active()) {
+    case simd::Target::kAvx512:
+      return units.size() - PairsAvx512(units.data(), units.size());
+    case simd::Target::kAvx2:
+      return units.size() - PairsAvx2(units.data(), units.size());
+    case simd::Target::kSse2:
+      break;
+  }
+  return units.size() - PairsSse2(units.data(), units.size());
 }
 
 // Writes the UTF-8 bytes of `units` to `out`, which has room for
-// Utf8Length(units) bytes.
+// Utf8Length(units) bytes. ASCII runs go eight units at a time; units below
+// 0x800, and those above outside the surrogates, are encoded inline; pairs,
+// unpaired surrogates and elements above 0xFFFF take the general step.
 template <typename Unit>
 void EncodeUtf8(std::basic_string_view<Unit> units, char* out) {
   const Unit* const s = units.data();
   const std::size_t size = units.size();
-  std::size_t count = 0;
   std::size_t i = 0;
   while (i < size) {
-    if (size - i >= 8) {
-      // Every unit encodes to at least one byte, so with eight units left the
-      // output has room for eight bytes at `count`. Those past the ASCII
-      // prefix are overwritten by the code point that follows it.
-      NarrowEight(s + i, out + count);
-      if (AllAscii8(s + i)) {
-        i += 8;
-        count += 8;
-        continue;
+    const std::uint32_t unit = UnitValue(s[i]);
+    if (unit < 0x80) {
+      if (size - i >= 8) {
+        // Every unit encodes to at least one byte, so with eight units left
+        // the output has room for eight bytes. Those past the ASCII prefix
+        // are overwritten by what follows it.
+        NarrowEight(s + i, out);
+        const unsigned other = NonAsciiMask8(s + i);
+        const std::size_t ascii = other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other));
+        i += ascii;
+        out += ascii;
+      } else {
+        *out++ = static_cast<char>(unit);
+        ++i;
       }
-      const int ascii = std::countr_zero(NonAsciiMask8(s + i));
-      i += static_cast<std::size_t>(ascii);
-      count += static_cast<std::size_t>(ascii);
-    } else if (UnitValue(s[i]) < 0x80) {
-      out[count++] = static_cast<char>(s[i++]);
+      continue;
+    }
+    if (unit < 0x800) {
+      out[0] = static_cast<char>(0xC0 | (unit >> 6));
+      out[1] = static_cast<char>(0x80 | (unit & 0x3F));
+      out += 2;
+      ++i;
+      continue;
+    }
+    if (unit <= 0xFFFF && (unit & 0xF800) != 0xD800) {
+      out[0] = static_cast<char>(0xE0 | (unit >> 12));
+      out[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+      out[2] = static_cast<char>(0x80 | (unit & 0x3F));
+      out += 3;
+      ++i;
       continue;
     }
     const UChar32 c = NextCodePoint(s, size, i);
-    U8_APPEND_UNSAFE(out, count, c);
+    std::size_t written = 0;
+    U8_APPEND_UNSAFE(out, written, c);
+    out += written;
   }
 }
 
@@ -626,6 +603,8 @@ void DecodeTo(Charset charset, std::string_view bytes, Unit* out) {
     DecodeWindows1252(bytes, out);
   }
 }
+
+#undef PELVANE_AVX512
 
 }  // namespace
 

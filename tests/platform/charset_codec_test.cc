@@ -1,6 +1,9 @@
-// The fast conversions against ICU's own converters and UTF-8 functions, the
-// slow and obviously correct reference: every byte and every UTF-16 unit of Windows-1252, and
-// random UTF-8 and UTF-16 made to hit the ill-formed cases.
+// The fast conversions against ICU's own converters and UTF-8 functions, and
+// against the slow references of charset_reference.h: every byte and every
+// UTF-16 unit of Windows-1252, random UTF-8 and UTF-16 made to hit the
+// ill-formed cases, and every kind of sequence at every place around the
+// edges of the SIMD blocks. Every test runs once per SIMD target the machine
+// has.
 #include "pelvane/platform/charset_codec.h"
 
 #include <unicode/ucnv.h>
@@ -15,10 +18,30 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "pelvane/platform/charset_reference.h"
+#include "pelvane/platform/simd_dispatch.h"
 
 namespace {
 
 using pelvane::platform::Charset;
+namespace reference = pelvane::platform::reference;
+namespace simd = pelvane::simd;
+
+// Forces one SIMD target for the length of a test.
+class CharsetCodecTest : public testing::TestWithParam<simd::Target> {
+ protected:
+  CharsetCodecTest() : forced_(GetParam()) {}
+
+ private:
+  simd::ScopedTarget forced_;
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryTarget, CharsetCodecTest, testing::ValuesIn(simd::AvailableTargets()),
+                         [](const testing::TestParamInfo<simd::Target>& info) {
+                           std::string name = simd::Name(info.param);
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 std::u16string DecodeFast(Charset charset, const std::string& bytes) {
   std::u16string units(DecodedLength(charset, bytes), u'\0');
@@ -108,7 +131,7 @@ std::string Utf8EncodeReference(const std::u16string& units) {
   return bytes;
 }
 
-TEST(CharsetCodecTest, Windows1252DecodesEveryByteAsIcuDoes) {
+TEST_P(CharsetCodecTest, Windows1252DecodesEveryByteAsIcuDoes) {
   Windows1252Converter icu;
   for (int b = 0; b < 256; ++b) {
     const std::string byte(1, static_cast<char>(b));
@@ -116,7 +139,7 @@ TEST(CharsetCodecTest, Windows1252DecodesEveryByteAsIcuDoes) {
   }
 }
 
-TEST(CharsetCodecTest, Windows1252EncodesEveryUnitAsIcuDoes) {
+TEST_P(CharsetCodecTest, Windows1252EncodesEveryUnitAsIcuDoes) {
   Windows1252Converter icu;
   for (std::uint32_t u = 0; u <= 0xFFFF; ++u) {
     const std::u16string unit(1, static_cast<char16_t>(u));
@@ -128,7 +151,7 @@ TEST(CharsetCodecTest, Windows1252EncodesEveryUnitAsIcuDoes) {
 
 // Random text over a small alphabet of units and byte sequences that makes
 // every kind of well-formed and ill-formed neighbour likely.
-TEST(CharsetCodecTest, Utf8DecodesRandomBytesAsIcuDoes) {
+TEST_P(CharsetCodecTest, Utf8DecodesRandomBytesAsIcuDoes) {
   const std::string pieces[] = {"a",    "Z",    "\x7F", "\x80", "\xBF", "\xC0", "\xC2",
                                 "\xDF", "\xE0", "\xE1", "\xED", "\xEF", "\xF0", "\xF4",
                                 "\xF5", "\xFF", "\xA0", "\x9F", "\x90", "\x8F", "abcdefgh",
@@ -144,7 +167,7 @@ TEST(CharsetCodecTest, Utf8DecodesRandomBytesAsIcuDoes) {
   }
 }
 
-TEST(CharsetCodecTest, Utf8EncodesRandomUnitsAsIcuDoes) {
+TEST_P(CharsetCodecTest, Utf8EncodesRandomUnitsAsIcuDoes) {
   const char16_t units[] = {u'a', 0x7F, 0x80, 0x7FF, 0x800, 0xE9, 0x20AC, 0xD7FF, 0xD800,
                             0xDBFF, 0xDC00, 0xDFFF, 0xE000, 0xFFFD, 0xFFFF, 0};
   std::mt19937 random(1216);
@@ -159,7 +182,7 @@ TEST(CharsetCodecTest, Utf8EncodesRandomUnitsAsIcuDoes) {
 
 // Mostly ASCII, so that the eight-at-a-time paths run and hand over to the
 // unit-by-unit ones at every offset.
-TEST(CharsetCodecTest, MostlyAsciiTextConvertsAsIcuDoes) {
+TEST_P(CharsetCodecTest, MostlyAsciiTextConvertsAsIcuDoes) {
   Windows1252Converter icu;
   std::mt19937 random(7);
   std::uniform_int_distribution<int> length(0, 40);
@@ -220,7 +243,7 @@ std::string EncodeExactly(std::u16string_view units) {
 // offset of the buffer, so that the eight-at-a-time paths meet each kind of
 // unit at each position of their blocks and hand over to the unit-by-unit
 // path at every distance from the end.
-TEST(CharsetCodecTest, Utf8EncodesAsciiRunsBetweenEveryKindOfUnitAsIcuDoes) {
+TEST_P(CharsetCodecTest, Utf8EncodesAsciiRunsBetweenEveryKindOfUnitAsIcuDoes) {
   const std::vector<std::wstring> others = {
       {0x80},   {0xE9},   {0x7FF},  {0x800},  {0x20AC}, {0xD7FF},         {0xE000},
       {0xFFFD}, {0xFFFF}, {0xD83D, 0xDE00},   {0xDBFF, 0xDFFF},           {0xD800},
@@ -252,6 +275,159 @@ TEST(CharsetCodecTest, Utf8EncodesAsciiRunsBetweenEveryKindOfUnitAsIcuDoes) {
             const std::u16string units(tail.begin(), tail.end());
             ASSERT_EQ(EncodeExactly(std::u16string_view(units)), expected)
                 << "run " << length << ", kind " << kind << ", offset " << offset;
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Conversions into heap blocks of exactly the measured size, so that the
+// sanitizer sees any write past the end, for both unit types.
+template <typename Unit>
+std::u16string DecodeInto(Charset charset, std::string_view bytes) {
+  const std::size_t size = DecodedLength(charset, bytes);
+  const auto out = std::make_unique<Unit[]>(size);
+  Decode(charset, bytes, out.get());
+  return std::u16string(out.get(), out.get() + size);
+}
+
+std::u16string DecodeBoth(Charset charset, std::string_view bytes) {
+  const std::u16string units = DecodeInto<char16_t>(charset, bytes);
+  EXPECT_EQ(DecodeInto<wchar_t>(charset, bytes), units) << "char16_t and wchar_t differ";
+  return units;
+}
+
+template <typename Unit>
+std::string EncodeInto(Charset charset, std::basic_string_view<Unit> units) {
+  const std::size_t size = EncodedLength(charset, units);
+  const auto out = std::make_unique<char[]>(size);
+  Encode(charset, units, out.get());
+  return std::string(out.get(), size);
+}
+
+// Fillers around the sequence under test: ASCII, two-byte and three-byte
+// text, so that it meets both the ASCII runs and the inline decoders.
+const std::string kFillers[] = {"a", "\xC3\xA9", "\xE2\x82\xAC"};
+
+std::string Filler(const std::string& unit, std::size_t bytes) {
+  std::string text;
+  while (text.size() + unit.size() <= bytes) text += unit;
+  while (text.size() < bytes) text += 'z';
+  return text;
+}
+
+// Every kind of sequence, well-formed or not, at every place of texts of
+// every length up to 72 bytes (past the 16-, 32- and 64-byte blocks and the
+// 48 bytes the decoder needs for a wide store), in every filler.
+TEST_P(CharsetCodecTest, Utf8DecodesEverySequenceAtEveryPlaceAsIcuDoes) {
+  const std::string sequences[] = {
+      "\xC3\xA9", "\xDF\xBF", "\xE0\xA0\x80", "\xE2\x82\xAC", "\xEF\xBF\xBF", "\xED\x9F\xBF",
+      "\xF0\x90\x80\x80", "\xF4\x8F\xBF\xBF", "\xF0\x9F\x98\x80",
+      // cut short, overlong, surrogates, too large, stray
+      "\xC3", "\xE2\x82", "\xF0\x9F\x98", "\xC0\x80", "\xC1\xBF", "\xE0\x9F\xBF",
+      "\xED\xA0\x80", "\xED\xBF\xBF", "\xF0\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF5\x80",
+      "\x80", "\xBF", "\xFF", "\xFE\xFE", "\xE2\x28\xA1"};
+  for (const std::string& filler : kFillers) {
+    for (std::size_t length = 0; length <= 72; ++length) {
+      const std::string base = Filler(filler, length);
+      for (const std::string& sequence : sequences) {
+        for (std::size_t at = 0; at + sequence.size() <= length; ++at) {
+          std::string text = base;
+          text.replace(at, sequence.size(), sequence);
+          const std::u16string expected = Utf8DecodeReference(text);
+          ASSERT_EQ(DecodeBoth(Charset::kUtf8, text), expected) << testing::PrintToString(text);
+          ASSERT_EQ(reference::DecodeUtf8(text), expected) << testing::PrintToString(text);
+        }
+      }
+    }
+  }
+}
+
+// Mixed text of every length cut from a longer one at every offset, then
+// mutated: bytes changed, dropped or doubled.
+TEST_P(CharsetCodecTest, Utf8DecodesMutatedMixedTextAsIcuDoes) {
+  const std::string pieces[] = {"ab", " ", "Citt\xC3\xA0", "\xCE\xBB\xCF\x8C\xCE\xB3",
+                                "\xE6\x97\xA5\xE6\x9C\xAC", "\xE2\x82\xAC", "\xF0\x9F\x98\x80",
+                                "0123456789abcdefghij"};
+  std::mt19937 random(1313);
+  std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+  std::uniform_int_distribution<int> any_byte(0, 255);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    const std::size_t target = static_cast<std::size_t>(round % 200);
+    while (text.size() < target) text += pieces[pick(random)];
+    for (int m = round % 4; m > 0 && !text.empty(); --m) {
+      const std::size_t at = static_cast<std::size_t>(random() % text.size());
+      switch (random() % 3) {
+        case 0: text[at] = static_cast<char>(any_byte(random)); break;
+        case 1: text.erase(at, 1); break;
+        default: text.insert(at, 1, text[at]); break;
+      }
+    }
+    ASSERT_EQ(DecodeBoth(Charset::kUtf8, text), Utf8DecodeReference(text))
+        << testing::PrintToString(text);
+  }
+}
+
+TEST_P(CharsetCodecTest, Windows1252DecodesEveryByteAtEveryPlace) {
+  Windows1252Converter icu;
+  for (std::size_t length = 1; length <= 72; ++length) {
+    // Every byte the table maps, and the identity range's edges.
+    for (int byte = 0x7F; byte <= 0xA1; ++byte) {
+      for (std::size_t at = 0; at < length; ++at) {
+        std::string text(length, 'x');
+        text[at] = static_cast<char>(byte);
+        const std::u16string expected = reference::DecodeWindows1252(text);
+        ASSERT_EQ(DecodeBoth(Charset::kWindows1252, text), expected);
+        if (at == 0) {
+          ASSERT_EQ(icu.Decode(text), expected);
+        }
+      }
+    }
+  }
+  std::mt19937 random(1252);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text(static_cast<std::size_t>(round % 300), '\0');
+    for (char& c : text) c = static_cast<char>(random());
+    ASSERT_EQ(DecodeBoth(Charset::kWindows1252, text), icu.Decode(text));
+  }
+}
+
+// Units of every kind (unpaired surrogates, pairs, wchar_t values outside
+// UTF-16) at every place of texts of every length up to 72 units, in every
+// filler: both encoders against the references and ICU.
+TEST_P(CharsetCodecTest, EncodersTakeEveryKindOfUnitAtEveryPlaceAsIcuDoes) {
+  Windows1252Converter icu;
+  const std::vector<std::wstring> kinds = {
+      {0xD800}, {0xDBFF}, {0xDC00}, {0xDFFF}, {0xD83D, 0xDE00}, {0xDBFF, 0xDFFF},
+      {0xDC00, 0xD800}, {0xD800, 0xD800}, {0x7F}, {0x80}, {0x9F}, {0xA0}, {0xFF}, {0x100},
+      {0x7FF}, {0x800}, {0x20AC}, {0xFFFF}, {0},
+      {0x10000}, {static_cast<wchar_t>(-1)}, {static_cast<wchar_t>(0xD800 + 0x10000)}};
+  const wchar_t fillers[] = {L'a', 0xE9, 0x20AC};
+  for (const wchar_t filler : fillers) {
+    for (std::size_t length = 0; length <= 72; ++length) {
+      for (const std::wstring& kind : kinds) {
+        for (std::size_t at = 0; at + kind.size() <= length; ++at) {
+          std::wstring wide(length, filler);
+          wide.replace(at, kind.size(), kind);
+          const std::string utf8 = reference::EncodeUtf8(wide);
+          const std::string ansi = reference::EncodeWindows1252(wide);
+          ASSERT_EQ(EncodeInto(Charset::kUtf8, std::wstring_view(wide)), utf8);
+          ASSERT_EQ(EncodeInto(Charset::kWindows1252, std::wstring_view(wide)), ansi);
+          ASSERT_EQ(WideUtf8Reference(wide), utf8);
+          bool fits_utf16 = true;
+          for (const wchar_t w : wide) fits_utf16 = fits_utf16 && static_cast<std::uint32_t>(w) <= 0xFFFF;
+          if (!fits_utf16) continue;
+          const std::u16string units(wide.begin(), wide.end());
+          ASSERT_EQ(EncodeInto(Charset::kUtf8, std::u16string_view(units)), utf8);
+          ASSERT_EQ(EncodeInto(Charset::kWindows1252, std::u16string_view(units)), ansi);
+          if (at == 0) {
+            ASSERT_EQ(icu.Encode(units), ansi);
           }
         }
       }
