@@ -1,12 +1,15 @@
 #include "pelvane/convert/convert.h"
 
 #include <cstring>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "pelvane/encoding/base64.h"
 #include "pelvane/platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/system_convert.h"
 
 namespace {
 
@@ -153,8 +156,50 @@ TEST(FromBase64StringTest, DecodesTheTextUpToTheFirstNul) {
   EXPECT_EQ(empty.Length(), 0);
 }
 
+// Random bytes of every length up to 100 through the library's own encoder,
+// an independent codec, come back from both members and from the runtime's
+// decoder on the managed string; still with white space put anywhere (the
+// exact path), and never once a character is broken.
+TEST(FromBase64StringTest, RandomTextWithAndWithoutWhiteSpaceAndBroken) {
+  std::mt19937 random(64);
+  for (int round = 0; round < 600; ++round) {
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(round % 101));
+    for (auto& b : bytes) b = static_cast<unsigned char>(random());
+    std::string text = base64::encode(bytes);
+    if (round % 3 == 1) {
+      for (int n = 1 + round % 5; n > 0; --n) {
+        text.insert(random() % (text.size() + 1), 1, " \t\r\n"[random() % 4]);
+      }
+    }
+    const bool broken = round % 3 == 2 && !text.empty();
+    if (broken) {
+      const char bad[] = {'-', '_', '.', '\xE9', '\x80', '\v'};
+      text[random() % text.size()] = bad[random() % std::size(bad)];
+    }
+    const System::String managed = Convert::ToSystemString(text);
+    if (broken) {
+      EXPECT_THROW(Convert::FromBase64String(text), System::FormatException);
+      EXPECT_THROW(Convert::ToByteArrayFromBase64String(text), System::FormatException);
+      EXPECT_THROW(System::Convert::FromBase64String(managed), System::FormatException);
+      continue;
+    }
+    ASSERT_EQ(Convert::FromBase64String(text), bytes) << text;
+    ASSERT_EQ(Bytes(Convert::ToByteArrayFromBase64String(text)), bytes) << text;
+    ASSERT_EQ(Bytes(System::Convert::FromBase64String(managed)), bytes) << text;
+  }
+}
+
+// Expected bytes from python3's base64.b64decode; the bits left over before
+// the padding are dropped, whatever they are.
+TEST(FromBase64StringTest, DropsTheBitsLeftOverBeforeThePadding) {
+  EXPECT_THAT(Convert::FromBase64String("TR=="), ElementsAre('M'));
+  EXPECT_THAT(Convert::FromBase64String("TWF="), ElementsAre('M', 'a'));
+  EXPECT_THAT(Convert::FromBase64String("TWFuTR=="), ElementsAre('M', 'a', 'n', 'M'));
+}
+
 TEST(FromBase64StringTest, RejectedTextRaisesTheRuntimesFormatException) {
-  for (const std::string text : {"TQ", "TQ=", "T===", "TQ==TQ==", "-_==", "TQ\xE9="}) {
+  for (const std::string text : {"TQ", "TQ=", "T===", "====", "TQ==TQ==", "TQ=A", "=TQA", "-_==",
+                                 "TQ\xE9=", "TWFu\x80WFu", "TWFuT\nWF", "TWFu TQ="}) {
     EXPECT_THROW(Convert::FromBase64String(text), System::FormatException) << text;
     EXPECT_THROW(Convert::ToByteArrayFromBase64String(text), System::FormatException) << text;
   }

@@ -1,11 +1,13 @@
 #include "pelvane/convert/convert.h"
 
 #include <list>
+#include <random>
 #include <string>
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "pelvane/platform/dotnet/exception.h"
+#include "pelvane/platform/dotnet/uri.h"
 
 namespace {
 
@@ -110,6 +112,39 @@ TEST(ToUriStringTest, EscapesTheUtf8OfTheTextUpToTheFirstNul) {
       {std::string("a b\0c", 5), "a%20b"},
   };
   for (const Case& c : cases) EXPECT_EQ(Convert::ToUriString(c.ansi), c.escaped);
+}
+
+// Bytes 0x80 to 0xFF, expected text from python3:
+//   urllib.parse.quote(s, safe="") of the bytes decoded as cp1252, with
+//   0x81 0x8D 0x8F 0x90 0x9D (which python leaves undefined) as U+0081 ...
+TEST(ToUriStringTest, EscapesEveryByteAboveAscii) {
+  std::string ansi;
+  for (int byte = 0x80; byte < 0x100; ++byte) ansi.push_back(static_cast<char>(byte));
+  EXPECT_EQ(Convert::ToUriString(ansi),
+      "%E2%82%AC%C2%81%E2%80%9A%C6%92%E2%80%9E%E2%80%A6%E2%80%A0%E2%80%A1%CB%86%E2%80%B0%C5"
+      "%A0%E2%80%B9%C5%92%C2%8D%C5%BD%C2%8F%C2%90%E2%80%98%E2%80%99%E2%80%9C%E2%80%9D%E2%80"
+      "%A2%E2%80%93%E2%80%94%CB%9C%E2%84%A2%C5%A1%E2%80%BA%C5%93%C2%9D%C5%BE%C5%B8%C2%A0%C2"
+      "%A1%C2%A2%C2%A3%C2%A4%C2%A5%C2%A6%C2%A7%C2%A8%C2%A9%C2%AA%C2%AB%C2%AC%C2%AD%C2%AE%C2"
+      "%AF%C2%B0%C2%B1%C2%B2%C2%B3%C2%B4%C2%B5%C2%B6%C2%B7%C2%B8%C2%B9%C2%BA%C2%BB%C2%BC%C2"
+      "%BD%C2%BE%C2%BF%C3%80%C3%81%C3%82%C3%83%C3%84%C3%85%C3%86%C3%87%C3%88%C3%89%C3%8A%C3"
+      "%8B%C3%8C%C3%8D%C3%8E%C3%8F%C3%90%C3%91%C3%92%C3%93%C3%94%C3%95%C3%96%C3%97%C3%98%C3"
+      "%99%C3%9A%C3%9B%C3%9C%C3%9D%C3%9E%C3%9F%C3%A0%C3%A1%C3%A2%C3%A3%C3%A4%C3%A5%C3%A6%C3"
+      "%A7%C3%A8%C3%A9%C3%AA%C3%AB%C3%AC%C3%AD%C3%AE%C3%AF%C3%B0%C3%B1%C3%B2%C3%B3%C3%B4%C3"
+      "%B5%C3%B6%C3%B7%C3%B8%C3%B9%C3%BA%C3%BB%C3%BC%C3%BD%C3%BE%C3%BF");
+}
+
+// The one pass over the bytes gives what the chain through the managed
+// string gives, for random text of every length with every byte value, the
+// 16-byte moves of the escaper meeting the end of the result at every place.
+TEST(ToUriStringTest, AgreesWithTheChainThroughTheManagedString) {
+  std::mt19937 random(17);
+  for (int round = 0; round < 2000; ++round) {
+    std::string ansi(static_cast<std::size_t>(round % 80), '\0');
+    for (char& c : ansi) c = static_cast<char>(random() % 4 == 0 ? random() : 'a' + random() % 26);
+    const std::string chained =
+        Convert::ToString(System::Uri::EscapeDataString(Convert::ToSystemString(ansi)));
+    ASSERT_EQ(Convert::ToUriString(ansi), chained) << testing::PrintToString(ansi);
+  }
 }
 
 }  // namespace
