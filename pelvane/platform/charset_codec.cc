@@ -89,6 +89,22 @@ unsigned NonAsciiMask8(const Unit* units) {
   return mask;
 }
 
+// Whether all sixteen of units[0..15] are ASCII.
+template <typename Unit>
+inline bool AllAscii16(const Unit* units) {
+  const auto* v = reinterpret_cast<const __m128i*>(units);
+  __m128i any;
+  if constexpr (sizeof(Unit) == 4) {
+    any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                       _mm_or_si128(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+    any = _mm_and_si128(any, _mm_set1_epi32(~0x7F));
+  } else {
+    any = _mm_and_si128(_mm_or_si128(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                        _mm_set1_epi16(~0x7F));
+  }
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+}
+
 // Writes the low byte of each of units[0..7] to out[0..7]; those are the
 // units' UTF-8 bytes where the units are ASCII, and bytes to be overwritten
 // where they are not.
@@ -532,52 +548,175 @@ std::size_t Windows1252Length(std::basic_string_view<Unit> units) {
   return units.size() - PairsSse2(units.data(), units.size());
 }
 
-// Writes the UTF-8 bytes of `units` to `out`, which has room for
-// Utf8Length(units) bytes. ASCII runs go eight units at a time; units below
-// 0x800, and those above outside the surrogates, are encoded inline; pairs,
-// unpaired surrogates and elements above 0xFFFF take the general step.
+// The UTF-8 encoder, in steps that each move `i` and `out` past what they
+// encode. `out` always has room for the UTF-8 of units[i..size).
+
+// An ASCII run from s[i], a unit below 0x80: whole blocks of sixteen first,
+// whose addresses do not wait for the previous block's test as they would
+// after a prefix count; then the ASCII prefix of the next eight, or one unit.
+// Moves past one unit at least.
 template <typename Unit>
-void EncodeUtf8(std::basic_string_view<Unit> units, char* out) {
-  const Unit* const s = units.data();
-  const std::size_t size = units.size();
-  std::size_t i = 0;
-  while (i < size) {
-    const std::uint32_t unit = UnitValue(s[i]);
-    if (unit < 0x80) {
-      if (size - i >= 8) {
-        // Every unit encodes to at least one byte, so with eight units left
-        // the output has room for eight bytes. Those past the ASCII prefix
-        // are overwritten by what follows it.
-        NarrowEight(s + i, out);
-        const unsigned other = NonAsciiMask8(s + i);
-        const std::size_t ascii = other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other));
-        i += ascii;
-        out += ascii;
-      } else {
-        *out++ = static_cast<char>(unit);
-        ++i;
-      }
-      continue;
-    }
-    if (unit < 0x800) {
-      out[0] = static_cast<char>(0xC0 | (unit >> 6));
-      out[1] = static_cast<char>(0x80 | (unit & 0x3F));
-      out += 2;
-      ++i;
-      continue;
-    }
-    if (unit <= 0xFFFF && (unit & 0xF800) != 0xD800) {
-      out[0] = static_cast<char>(0xE0 | (unit >> 12));
-      out[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
-      out[2] = static_cast<char>(0x80 | (unit & 0x3F));
-      out += 3;
-      ++i;
-      continue;
-    }
+[[gnu::always_inline]] inline void EncodeAsciiRun(const Unit* s, std::size_t size, std::size_t& i,
+                                                  char*& out) {
+  while (size - i >= 16 && AllAscii16(s + i)) {
+    NarrowEight(s + i, out);
+    NarrowEight(s + i + 8, out + 8);
+    i += 16;
+    out += 16;
+  }
+  if (size - i >= 8) {
+    // Every unit encodes to at least one byte, so with eight units left the
+    // output has room for eight bytes. Those past the ASCII prefix are
+    // overwritten by what follows it.
+    NarrowEight(s + i, out);
+    const unsigned other = NonAsciiMask8(s + i);
+    const std::size_t ascii = other == 0 ? 8 : static_cast<std::size_t>(std::countr_zero(other));
+    i += ascii;
+    out += ascii;
+  } else if (i < size && UnitValue(s[i]) < 0x80) {
+    // The blocks may have ended at the end or before a unit that is not
+    // ASCII.
+    *out++ = static_cast<char>(s[i++]);
+  }
+}
+
+// One code point from s[i], a unit that is not ASCII: below 0x800, and from
+// there up outside the surrogates, inline; pairs, unpaired surrogates and
+// elements above 0xFFFF through the general step.
+template <typename Unit>
+[[gnu::always_inline]] inline void EncodeOneUtf8(const Unit* s, std::size_t size, std::size_t& i,
+                                                 char*& out) {
+  const std::uint32_t unit = UnitValue(s[i]);
+  if (unit < 0x800) {
+    out[0] = static_cast<char>(0xC0 | (unit >> 6));
+    out[1] = static_cast<char>(0x80 | (unit & 0x3F));
+    out += 2;
+    ++i;
+  } else if (unit <= 0xFFFF && (unit & 0xF800) != 0xD800) {
+    out[0] = static_cast<char>(0xE0 | (unit >> 12));
+    out[1] = static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+    out[2] = static_cast<char>(0x80 | (unit & 0x3F));
+    out += 3;
+    ++i;
+  } else {
     const UChar32 c = NextCodePoint(s, size, i);
     std::size_t written = 0;
     U8_APPEND_UNSAFE(out, written, c);
     out += written;
+  }
+}
+
+template <typename Unit>
+void EncodeUtf8Sse2(const Unit* s, std::size_t size, char* out) {
+  std::size_t i = 0;
+  while (i < size) {
+    if (UnitValue(s[i]) < 0x80) {
+      EncodeAsciiRun(s, size, i, out);
+    } else {
+      EncodeOneUtf8(s, size, i, out);
+    }
+  }
+}
+
+// Byte shuffles that pack four units' UTF-8 together. Each unit's bytes
+// stand at the start of its own 32-bit lane; the index holds, for units 0 to
+// 3, bit k set when unit k takes two bytes or more (low nibble) and three
+// (high nibble).
+struct Utf8Packing {
+  std::uint8_t shuffle[256][16];
+  std::uint8_t length[256];
+};
+
+constexpr Utf8Packing kUtf8Packing = [] {
+  Utf8Packing packing{};
+  for (unsigned index = 0; index < 256; ++index) {
+    unsigned at = 0;
+    for (unsigned k = 0; k < 4; ++k) {
+      const unsigned bytes = 1 + ((index >> k) & 1) + ((index >> (k + 4)) & 1);
+      for (unsigned b = 0; b < bytes && at < 16; ++b) {
+        packing.shuffle[index][at++] = static_cast<std::uint8_t>(4 * k + b);
+      }
+    }
+    packing.length[index] = static_cast<std::uint8_t>(at);
+    for (unsigned rest = at; rest < 16; ++rest) packing.shuffle[index][rest] = 0x80;
+  }
+  return packing;
+}();
+
+// Encodes units[0..7] when none of them is a surrogate or above 0xFFFF (each
+// then takes one to three bytes of its own) and returns how many bytes that
+// gave; -1, writing nothing, otherwise. Stores 32 bytes at most; `out` must
+// have room for them.
+template <typename Unit>
+__attribute__((target("avx2"))) inline int EncodeEightBmpAvx2(const Unit* units, char* out) {
+  __m256i v;
+  if constexpr (sizeof(Unit) == 4) {
+    v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(units));
+    const __m256i high = _mm256_and_si256(v, _mm256_set1_epi32(static_cast<int>(0xFFFF0000u)));
+    if (!_mm256_testz_si256(high, high)) return -1;
+  } else {
+    v = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(units)));
+  }
+  const __m256i surrogate = _mm256_cmpeq_epi32(
+      _mm256_and_si256(v, _mm256_set1_epi32(0xF800)), _mm256_set1_epi32(0xD800));
+  if (!_mm256_testz_si256(surrogate, surrogate)) return -1;
+  const __m256i two_up = _mm256_cmpgt_epi32(v, _mm256_set1_epi32(0x7F));
+  const __m256i three = _mm256_cmpgt_epi32(v, _mm256_set1_epi32(0x7FF));
+  const __m256i cont = _mm256_set1_epi32(0x80);
+  const __m256i six = _mm256_set1_epi32(0x3F);
+  const __m256i last = _mm256_or_si256(_mm256_and_si256(v, six), cont);
+  const __m256i middle = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(v, 6), six), cont);
+  const __m256i two_bytes = _mm256_or_si256(
+      _mm256_or_si256(_mm256_srli_epi32(v, 6), _mm256_set1_epi32(0xC0)), _mm256_slli_epi32(last, 8));
+  const __m256i three_bytes =
+      _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(v, 12), _mm256_set1_epi32(0xE0)),
+                      _mm256_or_si256(_mm256_slli_epi32(middle, 8), _mm256_slli_epi32(last, 16)));
+  const __m256i words =
+      _mm256_blendv_epi8(_mm256_blendv_epi8(v, two_bytes, two_up), three_bytes, three);
+  const auto at_least_two = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(two_up)));
+  const auto three_mask = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(three)));
+  const unsigned low = (at_least_two & 0xF) | (three_mask & 0xF) << 4;
+  const unsigned high = at_least_two >> 4 | (three_mask >> 4) << 4;
+  const __m256i shuffle = _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kUtf8Packing.shuffle[low]))),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kUtf8Packing.shuffle[high])), 1);
+  const __m256i packed = _mm256_shuffle_epi8(words, shuffle);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm256_castsi256_si128(packed));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out + kUtf8Packing.length[low]),
+                   _mm256_extracti128_si256(packed, 1));
+  return kUtf8Packing.length[low] + kUtf8Packing.length[high];
+}
+
+// As EncodeUtf8Sse2, with blocks of eight units that start outside ASCII
+// encoded together.
+template <typename Unit>
+__attribute__((target("avx2"))) void EncodeUtf8Avx2(const Unit* s, std::size_t size, char* out) {
+  std::size_t i = 0;
+  while (i < size) {
+    if (UnitValue(s[i]) < 0x80) {
+      EncodeAsciiRun(s, size, i, out);
+      continue;
+    }
+    // With 32 units left the output has room for 32 bytes (see above).
+    if (size - i >= 32) {
+      if (const int written = EncodeEightBmpAvx2(s + i, out); written >= 0) {
+        i += 8;
+        out += written;
+        continue;
+      }
+    }
+    EncodeOneUtf8(s, size, i, out);
+  }
+}
+
+// Writes the UTF-8 bytes of `units` to `out`, which has room for
+// Utf8Length(units) bytes.
+template <typename Unit>
+void EncodeUtf8(std::basic_string_view<Unit> units, char* out) {
+  if (simd::Active() >= simd::Target::kAvx2) {
+    EncodeUtf8Avx2(units.data(), units.size(), out);
+  } else {
+    EncodeUtf8Sse2(units.data(), units.size(), out);
   }
 }
 
