@@ -462,6 +462,12 @@ UChar32 NextCodePoint(const Unit* s, std::size_t size, std::size_t& i) {
 // Pairs never overlap (a trail is not a lead), so they are counted as the
 // places where a lead is followed by a trail.
 
+// Whether a lead surrogate stands at `unit` and a trail at `next`.
+inline std::uint32_t PairAt(std::uint32_t unit, std::uint32_t next) {
+  return static_cast<std::uint32_t>((unit & ~0x3FFu) == 0xD800) &
+         static_cast<std::uint32_t>((next & ~0x3FFu) == 0xDC00);
+}
+
 template <typename Unit>
 [[gnu::always_inline]] inline std::size_t CountPairs(const Unit* s, std::size_t n) {
   std::size_t pairs = 0;
@@ -469,29 +475,32 @@ template <typename Unit>
   for (std::size_t start = 0; start + 1 < n; start += 1u << 24) {
     const std::size_t stop = std::min(n - 1, start + (1u << 24));
     std::uint32_t chunk = 0;
-    for (std::size_t i = start; i < stop; ++i) {
-      const std::uint32_t unit = UnitValue(s[i]), next = UnitValue(s[i + 1]);
-      chunk += static_cast<std::uint32_t>((unit & ~0x3FFu) == 0xD800) &
-               static_cast<std::uint32_t>((next & ~0x3FFu) == 0xDC00);
-    }
+    for (std::size_t i = start; i < stop; ++i) chunk += PairAt(UnitValue(s[i]), UnitValue(s[i + 1]));
     pairs += chunk;
   }
   return pairs;
 }
 
+// One pass: the text is read once, which is what the time goes on.
 template <typename Unit>
 [[gnu::always_inline]] inline std::size_t Utf8LengthLoop(const Unit* s, std::size_t n) {
-  std::size_t bytes = 0;
-  for (std::size_t start = 0; start < n; start += 1u << 24) {
-    const std::size_t stop = std::min(n, start + (1u << 24));
+  if (n == 0) return 0;
+  auto bytes_of = [](std::uint32_t unit) {
+    return 1 + static_cast<std::uint32_t>(unit >= 0x80) + static_cast<std::uint32_t>(unit >= 0x800);
+  };
+  std::size_t bytes = bytes_of(UnitValue(s[n - 1]));
+  for (std::size_t start = 0; start + 1 < n; start += 1u << 22) {
+    const std::size_t stop = std::min(n - 1, start + (1u << 22));
+    // Three bytes per unit at most, less two per pair: never negative, and
+    // within 32 bits for 2^22 units.
     std::uint32_t chunk = 0;
     for (std::size_t i = start; i < stop; ++i) {
       const std::uint32_t unit = UnitValue(s[i]);
-      chunk += 1 + static_cast<std::uint32_t>(unit >= 0x80) + static_cast<std::uint32_t>(unit >= 0x800);
+      chunk += bytes_of(unit) - 2 * PairAt(unit, UnitValue(s[i + 1]));
     }
     bytes += chunk;
   }
-  return bytes - 2 * CountPairs(s, n);
+  return bytes;
 }
 
 template <typename Unit>
