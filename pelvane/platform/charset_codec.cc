@@ -11,6 +11,7 @@
 #include <unicode/utf8.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -357,83 +358,191 @@ std::size_t DecodeUtf8Slow(std::string_view bytes, Out out) {
   return count;
 }
 
-// The decoder. ASCII goes sixteen bytes at a time; two-, three- and four-byte
-// sequences are checked and assembled inline; anything else (a byte that
-// starts no well-formed sequence) takes ICU's step, which substitutes
-// U+FFFD per maximal subpart. Writes DecodedLength units.
+// The decoder, in steps that each move `i` and `out` past what they decode;
+// `out` always has room for the units of s[i..n). ASCII goes sixteen bytes
+// at a time; two-, three- and four-byte sequences are checked and assembled
+// inline; anything else (a byte that starts no well-formed sequence) takes
+// ICU's step, which substitutes U+FFFD per maximal subpart.
+
+// From s[i], an ASCII byte: the next sixteen bytes' ASCII prefix, or one byte.
 template <typename Unit>
-void DecodeUtf8(std::string_view bytes, Unit* out) {
-  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  const std::size_t n = bytes.size();
+[[gnu::always_inline]] inline void DecodeAsciiRun(const std::uint8_t* s, std::size_t n, std::size_t& i,
+                                                  Unit*& out) {
+  if (n - i >= 16) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const auto mask = static_cast<unsigned>(_mm_movemask_epi8(block));
+    // Sixteen ASCII bytes are sixteen units. With a non-ASCII byte among
+    // them, the store may still write all sixteen when 48 bytes are left: no
+    // byte gives less than a third of a unit, so at least sixteen units
+    // follow, and those past the ASCII prefix are overwritten.
+    if (mask == 0 || n - i >= 48) {
+      Widen16Sse2(block, out);
+      const std::size_t ascii = mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
+      i += ascii;
+      out += ascii;
+      return;
+    }
+  }
+  *out++ = static_cast<Unit>(s[i++]);
+}
+
+// One code point from s[i], a byte outside ASCII.
+template <typename Unit>
+[[gnu::always_inline]] inline void DecodeOneUtf8(const std::uint8_t* s, std::size_t n, std::size_t& i,
+                                                 Unit*& out) {
+  const unsigned b0 = s[i];
+  if (b0 >= 0xC2 && b0 < 0xE0) {
+    if (n - i >= 2) {
+      const unsigned t1 = s[i + 1] ^ 0x80u;
+      if (t1 < 0x40) {
+        *out++ = static_cast<Unit>(((b0 & 0x1F) << 6) | t1);
+        i += 2;
+        return;
+      }
+    }
+  } else if (b0 >= 0xE0 && b0 < 0xF0) {
+    if (n - i >= 3) {
+      const unsigned t1 = s[i + 1] ^ 0x80u, t2 = s[i + 2] ^ 0x80u;
+      const unsigned c = ((b0 & 0x0F) << 12) | (t1 << 6) | t2;
+      // Continuations, not overlong, not a surrogate.
+      if ((t1 | t2) < 0x40 && c >= 0x800 && (c & 0xF800) != 0xD800) {
+        *out++ = static_cast<Unit>(c);
+        i += 3;
+        return;
+      }
+    }
+  } else if (b0 >= 0xF0 && b0 < 0xF5) {
+    if (n - i >= 4) {
+      const unsigned t1 = s[i + 1] ^ 0x80u, t2 = s[i + 2] ^ 0x80u, t3 = s[i + 3] ^ 0x80u;
+      const unsigned c = ((b0 & 0x07) << 18) | (t1 << 12) | (t2 << 6) | t3;
+      if ((t1 | t2 | t3) < 0x40 && c >= 0x10000 && c <= 0x10FFFF) {
+        out[0] = static_cast<Unit>(U16_LEAD(c));
+        out[1] = static_cast<Unit>(U16_TRAIL(c));
+        out += 2;
+        i += 4;
+        return;
+      }
+    }
+  }
+  // Ill-formed from here: ICU's step for this one code point.
+  const auto length = static_cast<std::int64_t>(n);
+  auto at = static_cast<std::int64_t>(i);
+  UChar32 c;
+  U8_NEXT_OR_FFFD(s, at, length, c);
+  i = static_cast<std::size_t>(at);
+  if (c <= 0xFFFF) {
+    *out++ = static_cast<Unit>(c);
+  } else {
+    out[0] = static_cast<Unit>(U16_LEAD(c));
+    out[1] = static_cast<Unit>(U16_TRAIL(c));
+    out += 2;
+  }
+}
+
+template <typename Unit>
+void DecodeUtf8Sse2(const std::uint8_t* s, std::size_t n, Unit* out) {
   std::size_t i = 0;
+  while (i < n) {
+    if (s[i] < 0x80) {
+      DecodeAsciiRun(s, n, i, out);
+    } else {
+      DecodeOneUtf8(s, n, i, out);
+    }
+  }
+}
+
+// Byte shuffles that pack the kept ones of eight 16-bit lanes together,
+// indexed by the mask of lanes kept.
+constexpr auto kPackLanes = [] {
+  std::array<std::array<std::uint8_t, 16>, 256> shuffles{};
+  for (unsigned keep = 0; keep < 256; ++keep) {
+    unsigned at = 0;
+    for (unsigned lane = 0; lane < 8; ++lane) {
+      if ((keep >> lane & 1) == 0) continue;
+      shuffles[keep][at++] = static_cast<std::uint8_t>(2 * lane);
+      shuffles[keep][at++] = static_cast<std::uint8_t>(2 * lane + 1);
+    }
+    while (at < 16) shuffles[keep][at++] = 0x80;
+  }
+  return shuffles;
+}();
+
+// Decodes the sixteen bytes at s[i] when they hold only ASCII and
+// well-formed two-byte sequences, the first byte starting one and the last
+// perhaps a lead whose sequence goes on past them (it is left for later),
+// and moves `i` and `out` past them; returns false, moving and writing
+// nothing, otherwise. Writes up to sixteen units; `out` must have room.
+template <typename Unit>
+__attribute__((target("avx2"))) inline bool DecodeSixteenTwoByteAvx2(const std::uint8_t* s,
+                                                                   std::size_t& i, Unit*& out) {
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+  const __m128i lead = _mm_and_si128(
+      _mm_cmpeq_epi8(_mm_max_epu8(bytes, _mm_set1_epi8(static_cast<char>(0xC2))), bytes),
+      _mm_cmpeq_epi8(_mm_min_epu8(bytes, _mm_set1_epi8(static_cast<char>(0xDF))), bytes));
+  const __m128i cont = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(static_cast<char>(0xC0))),
+                                      _mm_set1_epi8(static_cast<char>(0x80)));
+  const auto leads = static_cast<unsigned>(_mm_movemask_epi8(lead));
+  const auto conts = static_cast<unsigned>(_mm_movemask_epi8(cont));
+  const auto ascii = ~static_cast<unsigned>(_mm_movemask_epi8(bytes)) & 0xFFFFu;
+  // Every byte is ASCII, a lead or a continuation, and the continuations are
+  // exactly the bytes after leads.
+  if ((ascii | leads | conts) != 0xFFFF || conts != ((leads << 1) & 0xFFFF)) return false;
+  const __m256i current = _mm256_cvtepu8_epi16(bytes);
+  const __m256i previous = _mm256_cvtepu8_epi16(_mm_slli_si128(bytes, 1));
+  const __m256i joined = _mm256_or_si256(
+      _mm256_slli_epi16(_mm256_and_si256(previous, _mm256_set1_epi16(0x1F)), 6),
+      _mm256_and_si256(current, _mm256_set1_epi16(0x3F)));
+  const __m256i values = _mm256_blendv_epi8(current, joined, _mm256_cvtepi8_epi16(cont));
+  // Every byte but a lead ends a code point and keeps its lane.
+  const unsigned keep = ~leads & 0xFFFF;
+  const __m256i shuffle = _mm256_inserti128_si256(
+      _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(kPackLanes[keep & 0xFF].data()))),
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(kPackLanes[keep >> 8].data())), 1);
+  const __m256i packed = _mm256_shuffle_epi8(values, shuffle);
+  const auto low_count = static_cast<std::size_t>(std::popcount(keep & 0xFF));
+  const __m128i low = _mm256_castsi256_si128(packed);
+  const __m128i high = _mm256_extracti128_si256(packed, 1);
+  if constexpr (sizeof(Unit) == 2) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), low);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + low_count), high);
+  } else {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), _mm256_cvtepu16_epi32(low));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + low_count), _mm256_cvtepu16_epi32(high));
+  }
+  i += 16 - (leads >> 15);
+  out += std::popcount(keep);
+  return true;
+}
+
+// As DecodeUtf8Sse2, with runs of two-byte sequences (and the ASCII among
+// them) sixteen bytes at a time.
+template <typename Unit>
+__attribute__((target("avx2"))) void DecodeUtf8Avx2(const std::uint8_t* s, std::size_t n, Unit* out) {
+  std::size_t i = 0;
+  // A block that fails is not tried again until past the bytes it saw.
+  std::size_t next_try = 0;
   while (i < n) {
     const unsigned b0 = s[i];
     if (b0 < 0x80) {
-      if (n - i >= 16) {
-        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const auto mask = static_cast<unsigned>(_mm_movemask_epi8(block));
-        // Sixteen ASCII bytes are sixteen units. With a non-ASCII byte among
-        // them, the store may still write all sixteen when 48 bytes are left:
-        // no byte gives less than a third of a unit, so at least sixteen
-        // units follow, and those past the ASCII prefix are overwritten.
-        if (mask == 0 || n - i >= 48) {
-          Widen16Sse2(block, out);
-          const std::size_t ascii = mask == 0 ? 16 : static_cast<std::size_t>(std::countr_zero(mask));
-          i += ascii;
-          out += ascii;
-          continue;
-        }
-      }
-      *out++ = static_cast<Unit>(b0);
-      ++i;
+      DecodeAsciiRun(s, n, i, out);
       continue;
     }
-    if (b0 >= 0xC2 && b0 < 0xE0) {
-      if (n - i >= 2) {
-        const unsigned t1 = s[i + 1] ^ 0x80u;
-        if (t1 < 0x40) {
-          *out++ = static_cast<Unit>(((b0 & 0x1F) << 6) | t1);
-          i += 2;
-          continue;
-        }
-      }
-    } else if (b0 >= 0xE0 && b0 < 0xF0) {
-      if (n - i >= 3) {
-        const unsigned t1 = s[i + 1] ^ 0x80u, t2 = s[i + 2] ^ 0x80u;
-        const unsigned c = ((b0 & 0x0F) << 12) | (t1 << 6) | t2;
-        // Continuations, not overlong, not a surrogate.
-        if ((t1 | t2) < 0x40 && c >= 0x800 && (c & 0xF800) != 0xD800) {
-          *out++ = static_cast<Unit>(c);
-          i += 3;
-          continue;
-        }
-      }
-    } else if (b0 >= 0xF0 && b0 < 0xF5) {
-      if (n - i >= 4) {
-        const unsigned t1 = s[i + 1] ^ 0x80u, t2 = s[i + 2] ^ 0x80u, t3 = s[i + 3] ^ 0x80u;
-        const unsigned c = ((b0 & 0x07) << 18) | (t1 << 12) | (t2 << 6) | t3;
-        if ((t1 | t2 | t3) < 0x40 && c >= 0x10000 && c <= 0x10FFFF) {
-          out[0] = static_cast<Unit>(U16_LEAD(c));
-          out[1] = static_cast<Unit>(U16_TRAIL(c));
-          out += 2;
-          i += 4;
-          continue;
-        }
-      }
+    // With 48 bytes left, at least sixteen units follow (see DecodeAsciiRun).
+    if (b0 < 0xE0 && i >= next_try && n - i >= 48) {
+      if (DecodeSixteenTwoByteAvx2(s, i, out)) continue;
+      next_try = i + 16;
     }
-    // Ill-formed from here: ICU's step for this one code point.
-    const auto length = static_cast<std::int64_t>(n);
-    auto at = static_cast<std::int64_t>(i);
-    UChar32 c;
-    U8_NEXT_OR_FFFD(s, at, length, c);
-    i = static_cast<std::size_t>(at);
-    if (c <= 0xFFFF) {
-      *out++ = static_cast<Unit>(c);
-    } else {
-      out[0] = static_cast<Unit>(U16_LEAD(c));
-      out[1] = static_cast<Unit>(U16_TRAIL(c));
-      out += 2;
-    }
+    DecodeOneUtf8(s, n, i, out);
+  }
+}
+
+template <typename Unit>
+void DecodeUtf8(std::string_view bytes, Unit* out) {
+  const auto* s = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  if (simd::Active() >= simd::Target::kAvx2) {
+    DecodeUtf8Avx2(s, bytes.size(), out);
+  } else {
+    DecodeUtf8Sse2(s, bytes.size(), out);
   }
 }
 
