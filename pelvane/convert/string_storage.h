@@ -14,9 +14,12 @@ namespace pelvane::convert_internal {
 template <typename String, typename Write>
 void ResizeForOverwrite(String& text, std::size_t size, Write write) {
 #if defined(__cpp_lib_string_resize_and_overwrite)
-  text.resize_and_overwrite(size, [&write](auto* data, std::size_t n) {
+  // The size is returned as asked, not as the callback's second argument:
+  // libstdc++ before 12.4 and 13.2 passes the grown capacity there (GCC bug
+  // 109703).
+  text.resize_and_overwrite(size, [&write, size](auto* data, std::size_t) {
     write(data);
-    return n;
+    return size;
   });
 #else
   text.resize(size);
