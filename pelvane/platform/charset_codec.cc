@@ -1,12 +1,6 @@
 #include "pelvane/platform/charset_codec.h"
 
-// GCC 12's AVX-512 intrinsics start from deliberately undefined registers,
-// which its uninitialized-use warnings take for a fault (GCC bug 105593).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
+#include "pelvane/platform/simd_intrinsics.h"
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -210,10 +204,8 @@ __attribute__((target("avx2"))) void DecodeWindows1252Avx2(const unsigned char* 
   DecodeWindows1252Tail(s + i, n - i, out + i);
 }
 
-#define PELVANE_AVX512 "avx512f,avx512bw,avx512vl"
-
 template <typename Unit>
-__attribute__((target(PELVANE_AVX512))) void DecodeWindows1252Avx512(const unsigned char* s,
+__attribute__((target(PELVANE_TARGET_AVX512))) void DecodeWindows1252Avx512(const unsigned char* s,
                                                                      std::size_t n, Unit* out) {
   std::size_t i = 0;
   for (; n - i >= 64; i += 64) {
@@ -621,7 +613,7 @@ __attribute__((target("avx2"))) std::size_t Utf8LengthAvx2(const Unit* s, std::s
   return Utf8LengthLoop(s, n);
 }
 template <typename Unit>
-__attribute__((target(PELVANE_AVX512))) std::size_t Utf8LengthAvx512(const Unit* s, std::size_t n) {
+__attribute__((target(PELVANE_TARGET_AVX512))) std::size_t Utf8LengthAvx512(const Unit* s, std::size_t n) {
   return Utf8LengthLoop(s, n);
 }
 
@@ -634,7 +626,7 @@ __attribute__((target("avx2"))) std::size_t PairsAvx2(const Unit* s, std::size_t
   return CountPairs(s, n);
 }
 template <typename Unit>
-__attribute__((target(PELVANE_AVX512))) std::size_t PairsAvx512(const Unit* s, std::size_t n) {
+__attribute__((target(PELVANE_TARGET_AVX512))) std::size_t PairsAvx512(const Unit* s, std::size_t n) {
   return CountPairs(s, n);
 }
 
@@ -860,8 +852,6 @@ void DecodeTo(Charset charset, std::string_view bytes, Unit* out) {
     DecodeWindows1252(bytes, out);
   }
 }
-
-#undef PELVANE_AVX512
 
 }  // namespace
 

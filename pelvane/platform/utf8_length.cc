@@ -1,12 +1,6 @@
 #include "pelvane/platform/utf8_length.h"
 
-// GCC 12's AVX-512 intrinsics start from deliberately undefined registers,
-// which its uninitialized-use warnings take for a fault (GCC bug 105593).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-#include <immintrin.h>
+#include "pelvane/platform/simd_intrinsics.h"
 
 #include <bit>
 #include <cstring>
@@ -73,35 +67,35 @@ constexpr std::uint8_t kOverlong4 = 1 << 6;   // F0 80..8F
 constexpr std::uint8_t kTwoConts = 1 << 7;    // continuation, continuation
 constexpr std::uint8_t kCarry = kTooShort | kTooLong | kTwoConts;
 
-#define PELVANE_BYTE1_HIGH                                                              \
-  kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,      \
-      kTwoConts, kTwoConts, kTwoConts, kTwoConts, kTooShort | kOverlong2, kTooShort,   \
-      kTooShort | kOverlong3 | kSurrogate,                                             \
-      kTooShort | kTooLarge | kTooLarge1000 | kOverlong4
-#define PELVANE_BYTE1_LOW                                                               \
-  kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,  \
-      kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000,                          \
-      kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,          \
-      kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,          \
-      kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,          \
-      kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000 | kSurrogate, \
-      kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000
-#define PELVANE_BYTE2_HIGH                                                              \
-  kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,         \
-      kTooShort,                                                                       \
-      kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,     \
-      kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,                      \
-      kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,                      \
-      kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge, kTooShort, kTooShort, \
-      kTooShort, kTooShort
-
-constexpr std::uint8_t kByte1High[16] = {PELVANE_BYTE1_HIGH};
-constexpr std::uint8_t kByte1Low[16] = {PELVANE_BYTE1_LOW};
-constexpr std::uint8_t kByte2High[16] = {PELVANE_BYTE2_HIGH};
-
-#undef PELVANE_BYTE1_HIGH
-#undef PELVANE_BYTE1_LOW
-#undef PELVANE_BYTE2_HIGH
+constexpr std::uint8_t kByte1High[16] = {
+    // 0xxx: ASCII
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    // 10xx: continuation
+    kTwoConts, kTwoConts, kTwoConts, kTwoConts,
+    // 1100, 1101: two-byte lead; 1110: three-byte lead; 1111: four-byte lead
+    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+constexpr std::uint8_t kByte1Low[16] = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4,  // xxxx0000
+    kCarry | kOverlong2,                            // xxxx0001
+    kCarry, kCarry,
+    kCarry | kTooLarge,                             // xxxx0100
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000 | kSurrogate,  // xxxx1101
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000};
+constexpr std::uint8_t kByte2High[16] = {
+    // 0xxx: ASCII after a lead
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    // 1000, 1001, 101x: continuations of each range
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    // 11xx: a lead after a lead
+    kTooShort, kTooShort, kTooShort, kTooShort};
 
 // ---------------------------------------------------------------- AVX2
 
@@ -165,19 +159,17 @@ __attribute__((target("avx2,popcnt"))) std::size_t LengthAvx2(const std::uint8_t
 
 // ---------------------------------------------------------------- AVX-512
 
-#define PELVANE_AVX512 "avx512f,avx512bw,avx512vl,popcnt"
-
 struct Avx512State {
   __m512i previous;
   __m512i error;
   std::size_t units;
 };
 
-__attribute__((target(PELVANE_AVX512))) inline __m512i Table512(const std::uint8_t* table) {
+__attribute__((target(PELVANE_TARGET_AVX512 ",popcnt"))) inline __m512i Table512(const std::uint8_t* table) {
   return _mm512_broadcast_i32x4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(table)));
 }
 
-__attribute__((target(PELVANE_AVX512))) inline void CheckAvx512(Avx512State& state, __m512i in) {
+__attribute__((target(PELVANE_TARGET_AVX512 ",popcnt"))) inline void CheckAvx512(Avx512State& state, __m512i in) {
   const __m512i low_nibble = _mm512_set1_epi8(0x0F);
   // [last 16 bytes of previous, first 48 of in]: lane k holds lane k - 1.
   const __m512i shifted = _mm512_alignr_epi32(in, state.previous, 12);
@@ -203,7 +195,7 @@ __attribute__((target(PELVANE_AVX512))) inline void CheckAvx512(Avx512State& sta
   state.previous = in;
 }
 
-__attribute__((target(PELVANE_AVX512))) std::size_t LengthAvx512(const std::uint8_t* s,
+__attribute__((target(PELVANE_TARGET_AVX512 ",popcnt"))) std::size_t LengthAvx512(const std::uint8_t* s,
                                                                  std::size_t n) {
   Avx512State state{_mm512_setzero_si512(), _mm512_setzero_si512(), 0};
   std::size_t i = 0;
@@ -215,8 +207,6 @@ __attribute__((target(PELVANE_AVX512))) std::size_t LengthAvx512(const std::uint
   if (_mm512_test_epi8_mask(state.error, state.error) != 0) return kIllFormedUtf8;
   return state.units - (64 - rest);
 }
-
-#undef PELVANE_AVX512
 
 }  // namespace
 

@@ -19,29 +19,15 @@
 
 #include "gtest/gtest.h"
 #include "pelvane/platform/charset_reference.h"
-#include "pelvane/platform/simd_dispatch.h"
+#include "tests/support/simd_targets.h"
 
 namespace {
 
 using pelvane::platform::Charset;
 namespace reference = pelvane::platform::reference;
-namespace simd = pelvane::simd;
 
-// Forces one SIMD target for the length of a test.
-class CharsetCodecTest : public testing::TestWithParam<simd::Target> {
- protected:
-  CharsetCodecTest() : forced_(GetParam()) {}
-
- private:
-  simd::ScopedTarget forced_;
-};
-
-INSTANTIATE_TEST_SUITE_P(EveryTarget, CharsetCodecTest, testing::ValuesIn(simd::AvailableTargets()),
-                         [](const testing::TestParamInfo<simd::Target>& info) {
-                           std::string name = simd::Name(info.param);
-                           std::erase(name, '-');
-                           return name;
-                         });
+class CharsetCodecTest : public pelvane_test::EverySimdTarget {};
+PELVANE_INSTANTIATE_FOR_EVERY_SIMD_TARGET(CharsetCodecTest);
 
 std::u16string DecodeFast(Charset charset, const std::string& bytes) {
   std::u16string units(DecodedLength(charset, bytes), u'\0');

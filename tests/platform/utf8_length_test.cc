@@ -8,13 +8,12 @@
 #include <string>
 
 #include "gtest/gtest.h"
-#include "pelvane/platform/simd_dispatch.h"
+#include "tests/support/simd_targets.h"
 
 namespace {
 
 using pelvane::platform::kIllFormedUtf8;
 using pelvane::platform::Utf16LengthOfWellFormedUtf8;
-namespace simd = pelvane::simd;
 
 // ICU without substitution: the length when the text is well-formed.
 std::size_t IcuLength(const std::string& bytes) {
@@ -33,20 +32,8 @@ std::size_t Length(const std::string& text) {
   return Utf16LengthOfWellFormedUtf8(std::string_view(copy.get(), text.size()));
 }
 
-class Utf8LengthTest : public testing::TestWithParam<simd::Target> {
- protected:
-  Utf8LengthTest() : forced_(GetParam()) {}
-
- private:
-  simd::ScopedTarget forced_;
-};
-
-INSTANTIATE_TEST_SUITE_P(EveryTarget, Utf8LengthTest, testing::ValuesIn(simd::AvailableTargets()),
-                         [](const testing::TestParamInfo<simd::Target>& info) {
-                           std::string name = simd::Name(info.param);
-                           std::erase(name, '-');
-                           return name;
-                         });
+class Utf8LengthTest : public pelvane_test::EverySimdTarget {};
+PELVANE_INSTANTIATE_FOR_EVERY_SIMD_TARGET(Utf8LengthTest);
 
 // Each sequence, well-formed or not, at every place of ASCII and of
 // two-byte text of every length up to 136 bytes: every split across the 16-,
