@@ -10,8 +10,13 @@ TEST(ConcatTest, AppendsUpToTheNullPointer) {
   EXPECT_EQ(concat("a", "", "b", nullptr), "ab");
   EXPECT_EQ(concat("a", nullptr), "a");
   EXPECT_EQ(concat("", nullptr), "");
+  // The null pointer is not the last argument here on purpose.
 #pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat"  // the sentinel is not last here on purpose
+#ifdef __clang__
+#pragma GCC diagnostic ignored "-Wsentinel"
+#else
+#pragma GCC diagnostic ignored "-Wformat"
+#endif
   EXPECT_EQ(concat("x", "y", nullptr, "never read"), "xy");
 #pragma GCC diagnostic pop
   EXPECT_EQ(concat("\xC9t\xE9", " ", "fin", nullptr), "\xC9t\xE9 fin");
