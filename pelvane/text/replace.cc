@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "pelvane/text/substring_search.h"
+
 namespace {
 
 // Rewrites `s` with every non-overlapping occurrence of `match` (searched
@@ -13,11 +15,18 @@ namespace {
 // so the result is written in one forward pass over it, in place and in time
 // linear in the text: a write cursor that never passes the unread text.
 // When the text grows, it is first moved to the end of a buffer already
-// grown to the final size. `s` is unchanged if that growth fails.
+// grown to the final size. `s` is unchanged if that growth fails. One
+// prepared search serves every occurrence, so the searches together stay
+// linear too.
 void ReplaceOccurrences(std::string& s, std::string_view match,
                         std::string_view with) {
   if (match.empty()) return;
-  std::size_t found = std::string_view(s).find(match);
+  text_search::Finder finder(match.data(), match.size(), text_search::kSameByte,
+                             text_search::kSameByte);
+  auto find = [&finder](std::string_view text, std::size_t from) {
+    return finder.Find(text.data(), text.size(), from);
+  };
+  std::size_t found = find(s, 0);
   if (found == std::string_view::npos) return;
 
   const std::size_t size = s.size();
@@ -26,7 +35,7 @@ void ReplaceOccurrences(std::string& s, std::string_view match,
     const std::string_view text(s);
     std::size_t occurrences = 0;
     for (std::size_t at = found; at != std::string_view::npos;
-         at = text.find(match, at + match.size())) {
+         at = find(text, at + match.size())) {
       ++occurrences;
     }
     const std::size_t extra = with.size() - match.size();
@@ -44,7 +53,7 @@ void ReplaceOccurrences(std::string& s, std::string_view match,
   const std::string_view text(out + growth, size);
   std::size_t read = 0;
   std::size_t write = 0;
-  for (; found != std::string_view::npos; found = text.find(match, read)) {
+  for (; found != std::string_view::npos; found = find(text, read)) {
     std::memmove(out + write, text.data() + read, found - read);
     write += found - read;
     std::memcpy(out + write, with.data(), with.size());

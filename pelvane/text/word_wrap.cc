@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "pelvane/text/classic_space.h"
+#include "pelvane/text/line_limit.h"
 
 std::vector<std::string> ToLines(const char* pcInput, int iMaxLineLength) {
   std::vector<std::string> lines;
@@ -13,7 +14,8 @@ std::vector<std::string> ToLines(const char* pcInput, int iMaxLineLength) {
       pcInput == nullptr ? std::string_view() : std::string_view(pcInput);
   if (text.empty()) return lines;
 
-  const std::size_t max_length = static_cast<unsigned int>(iMaxLineLength);
+  const std::size_t max_length =
+      word_wrap_internal::LineLimit(iMaxLineLength);
   if (text.size() <= max_length) {
     lines.emplace_back(text);
     return lines;

@@ -11,8 +11,8 @@
 #include <vector>
 
 // The lines of `pcInput` (null reads as the empty text, which has no lines)
-// for a maximum length of `iMaxLineLength` characters, taken as unsigned, so
-// a negative length lets any text through as one line.
+// for a maximum length of `iMaxLineLength` characters; a negative length
+// lets any text through as one line, however long.
 //
 // A word joins the current line while the line's words, one space between
 // each and the new word fit the length. A word longer than the length is cut

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "pelvane/platform/simd_dispatch.h"
 #include "tests/support/bytes.h"
 #include "tests/text/case_oracle.h"
 
@@ -48,24 +49,34 @@ TEST(CaseMapTest, StringFormsOverEveryByte) {
   EXPECT_EQ(all, AllBytes());  // the copying forms leave their argument
 }
 
-// The block path over every length and alignment against the byte table.
+// The block paths of every target, over every length and alignment, against
+// the byte table.
 TEST(CaseMapTest, StringFormsAgreeWithTheByteTableAtAnyLength) {
+  for (const auto target : pelvane::simd::AvailableTargets()) {
+  pelvane::simd::ScopedTarget forced(target);
+  SCOPED_TRACE(pelvane::simd::Name(target));
   std::mt19937 rng(3);
-  for (std::size_t length = 0; length < 100; ++length) {
+  for (std::size_t length = 0; length < 200; ++length) {
     std::string text(length, '\0');
     for (char& c : text) c = static_cast<char>(rng());
     for (std::size_t start = 0; start <= 3 && start <= length; ++start) {
       std::string up = text.substr(start);
       std::string down = up;
+      std::string ascii = up;
       upper(up);
       lower(down);
+      makeLower(ascii);
       for (std::size_t i = start; i < length; ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
         ASSERT_EQ(static_cast<unsigned char>(up[i - start]),
-                  kExpectedUpper[static_cast<unsigned char>(text[i])]);
+                  kExpectedUpper[byte]);
         ASSERT_EQ(static_cast<unsigned char>(down[i - start]),
-                  kExpectedLower[static_cast<unsigned char>(text[i])]);
+                  kExpectedLower[byte]);
+        ASSERT_EQ(static_cast<unsigned char>(ascii[i - start]),
+                  byte >= 'A' && byte <= 'Z' ? byte + 32 : byte);
       }
     }
+  }
   }
 }
 

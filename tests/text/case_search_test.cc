@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "pelvane/platform/simd_dispatch.h"
 #include "tests/text/case_oracle.h"
 
 namespace {
@@ -76,6 +77,9 @@ TEST(FindCaseInsensitiveTest, Cases) {
 // block path and needles taken from the text with their case flipped, so
 // that most searches succeed somewhere and many fail near a match.
 TEST(CaseSearchTest, AgreesWithTheOracleOnRandomTexts) {
+  for (const auto target : pelvane::simd::AvailableTargets()) {
+  pelvane::simd::ScopedTarget forced(target);
+  SCOPED_TRACE(pelvane::simd::Name(target));
   std::mt19937 rng(2024);
   const std::string alphabet("aAbB\xE0\xC0\xFF\x9F\xDF\x00 ", 11);
   auto flip = [](char c) {
@@ -101,6 +105,42 @@ TEST(CaseSearchTest, AgreesWithTheOracleOnRandomTexts) {
     for (std::size_t off = 0; off <= text.size() + 1; off += 1 + rng() % 7) {
       SCOPED_TRACE(testing::PrintToString(text) + " " +
                    testing::PrintToString(needle) + " " + std::to_string(off));
+      ASSERT_EQ(::find(text, needle, off),
+                case_oracle::Find(text, needle.data(), off, needle.size()));
+      ASSERT_EQ(find_case_insensitive(text, needle, off),
+                case_oracle::FindCaseInsensitive(text, needle, off));
+    }
+  }
+  }
+}
+
+// Runs of one letter in mixed case against needles of that letter with one
+// other byte: the inputs on which a scan that only filters turns quadratic.
+// The answers stay the definition's, wherever the match is planted.
+TEST(CaseSearchTest, LongRunsOfOneLetter) {
+  std::mt19937 rng(7);
+  for (const auto target : pelvane::simd::AvailableTargets()) {
+    pelvane::simd::ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    for (int iter = 0; iter < 200; ++iter) {
+      std::string text(500 + rng() % 3000, 'a');
+      for (char& c : text) {
+        if (rng() % 3 == 0) c = 'A';
+      }
+      const std::size_t m = 2 + rng() % 400;
+      std::string needle(m, 'A');
+      needle[rng() % m] = rng() % 2 ? 'b' : '\xE0';
+      if (rng() % 2 == 0) {
+        std::string planted = needle;
+        planted[rng() % m] = 'a';
+        // One byte differs from the needle only by case.
+        for (char& c : planted) {
+          if (c == '\xE0') c = '\xC0';
+        }
+        text.replace(rng() % (text.size() - m), m,
+                     rng() % 2 ? planted : needle);
+      }
+      const std::size_t off = rng() % 100;
       ASSERT_EQ(::find(text, needle, off),
                 case_oracle::Find(text, needle.data(), off, needle.size()));
       ASSERT_EQ(find_case_insensitive(text, needle, off),

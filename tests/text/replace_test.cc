@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "pelvane/platform/simd_dispatch.h"
 
 namespace {
 
@@ -101,6 +102,32 @@ TEST(ReplaceAllTest, AgreesWithTheDefinitionOnRandomTexts) {
               ReferenceReplace(text, match, with))
         << testing::PrintToString(text) << " " << testing::PrintToString(match)
         << " " << testing::PrintToString(with);
+  }
+}
+
+// Long runs of one byte with matches that nearly occur everywhere (the
+// inputs on which a filtering scan turns quadratic), occurrences planted
+// among them, on every target.
+TEST(ReplaceAllTest, AgreesWithTheDefinitionOnLongRuns) {
+  std::mt19937 rng(100);
+  for (const auto target : pelvane::simd::AvailableTargets()) {
+    pelvane::simd::ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    for (int i = 0; i < 150; ++i) {
+      std::string text(1000 + rng() % 3000, 'a');
+      const std::size_t m = 1 + rng() % 300;
+      std::string match(m, 'a');
+      match[rng() % m] = 'b';
+      for (int k = static_cast<int>(rng() % 4); k > 0; --k) {
+        text.replace(rng() % (text.size() - m), m, match);
+      }
+      const std::string with = rng() % 2 ? std::string(rng() % 5, 'b')
+                                         : std::string(m + rng() % 5, 'a');
+      std::string s = text;
+      ASSERT_EQ(::replace_all(s, match, with),
+                ReferenceReplace(text, match, with))
+          << m << " " << with.size();
+    }
   }
 }
 

@@ -1,5 +1,8 @@
 #include "pelvane/text/word_wrap.h"
 
+#include <climits>
+#include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <ostream>
 #include <string>
@@ -7,6 +10,7 @@
 
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
+#include "pelvane/text/line_limit.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"exactly10!", 10, {"exactly10!"}},
         // Even white space alone: a text that fits is never read as words.
         WrapCase{" \t\n ", 4, {" \t\n "}},
-        // A negative length is a huge unsigned one.
+        // A negative length lets the whole text through.
         WrapCase{"a b c", -1, {"a b c"}}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,6 +95,19 @@ TEST(ToLinesTest, LengthZeroCannotHoldAWord) {
   EXPECT_THROW(ToLines("  word  ", 0), std::out_of_range);
   // Without a word there is nothing to cut.
   EXPECT_THAT(ToLines(" \t ", 0), IsEmpty());
+}
+
+// A negative length is no limit at all, not a limit of 2 to 4 GiB that a
+// text of that size would exceed (checked on the widening itself: such a
+// text is too large for a test).
+TEST(ToLinesTest, NegativeLengthHasNoLimit) {
+  using word_wrap_internal::LineLimit;
+  constexpr auto kNoLimit = std::numeric_limits<std::size_t>::max();
+  EXPECT_EQ(LineLimit(-1), kNoLimit);
+  EXPECT_EQ(LineLimit(INT_MIN), kNoLimit);
+  EXPECT_EQ(LineLimit(0), 0u);
+  EXPECT_EQ(LineLimit(INT_MAX), static_cast<std::size_t>(INT_MAX));
+  EXPECT_THAT(ToLines(" a  b ", INT_MIN), ElementsAreArray({" a  b "}));
 }
 
 }  // namespace
