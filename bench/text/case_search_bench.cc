@@ -1,6 +1,8 @@
 // Case-insensitive search of a 16-byte needle in 1 MiB of mixed-case text,
-// the needle found only at the very end, against the obvious way: lowered
-// copies of both texts and memmem.
+// the needle found only at the very end, against memmem over text and
+// needle lowered beforehand (the search alone, without the case folding it
+// leaves out), and against the obvious way: lowered copies of both texts
+// and memmem, timed together.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -71,10 +73,30 @@ void BM_LoweredCopiesMemmem(benchmark::State& state) {
 }
 BENCHMARK(BM_LoweredCopiesMemmem)->Arg(kSize);
 
-PELVANE_RATIO("find_case_insensitive 16 B in 1 MiB vs lowered memmem",
+void BM_MemmemPreLowered(benchmark::State& state) {
+  const SearchInput in = MakeInput(static_cast<std::size_t>(state.range(0)));
+  const std::array<unsigned char, 256> table = text_bench::HandCaseTable(false);
+  std::string text = in.text;
+  std::string needle = in.needle;
+  for (char& c : text) c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+  for (char& c : needle) {
+    c = static_cast<char>(table[static_cast<unsigned char>(c)]);
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        memmem(text.data(), text.size(), needle.data(), needle.size()));
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_MemmemPreLowered)->Arg(kSize);
+
+PELVANE_RATIO("find_case_insensitive 16 B in 1 MiB vs memmem pre-lowered",
+              "BM_FindCaseInsensitive/1048576", "BM_MemmemPreLowered/1048576",
+              2.0);
+PELVANE_RATIO("find (counted) 16 B in 1 MiB vs memmem pre-lowered",
+              "BM_FindCounted/1048576", "BM_MemmemPreLowered/1048576", 2.0);
+PELVANE_RATIO("find_case_insensitive 16 B in 1 MiB vs lowering + memmem",
               "BM_FindCaseInsensitive/1048576",
-              "BM_LoweredCopiesMemmem/1048576", 2.0);
-PELVANE_RATIO("find (counted) 16 B in 1 MiB vs lowered memmem",
-              "BM_FindCounted/1048576", "BM_LoweredCopiesMemmem/1048576", 2.0);
+              "BM_LoweredCopiesMemmem/1048576", 0);
 
 }  // namespace

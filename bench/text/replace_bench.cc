@@ -1,8 +1,10 @@
 // replace_all of a frequent 2-byte pattern by a 3-byte one over 1 MiB
-// (", " by " ; ", about one in thirty bytes), against a hand-written linear
-// loop that builds the result byte by byte. Both start from a fresh copy of
-// the text each time, into strings kept across iterations so that both
-// measure the work rather than the allocator's page faults.
+// (", " by " ; ", about one in thirty bytes), against the loop a caller
+// would write: find the next occurrence with std::string::find, append the
+// text before it and the replacement to a new string. A byte-by-byte loop
+// is reported beside it. All start from a fresh copy of the text each time,
+// into strings kept across iterations so that they measure the work rather
+// than the allocator's page faults.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -57,7 +59,34 @@ void BM_HandReplaceLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_HandReplaceLoop)->Arg(kSize);
 
-PELVANE_RATIO("replace_all 2->3 B in 1 MiB vs hand linear loop",
-              "BM_ReplaceAll/1048576", "BM_HandReplaceLoop/1048576", 2.0);
+void BM_FindAppendLoop(benchmark::State& state) {
+  const std::string text =
+      text_bench::MixedCaseProse(static_cast<std::size_t>(state.range(0)));
+  const std::string match = ", ";
+  const std::string with = " ; ";
+  std::string s;
+  std::string out;
+  for (auto _ : state) {
+    s.assign(text);
+    out.clear();
+    std::size_t read = 0;
+    for (std::size_t at = s.find(match); at != std::string::npos;
+         at = s.find(match, read)) {
+      out.append(s, read, at - read);
+      out.append(with);
+      read = at + match.size();
+    }
+    out.append(s, read, std::string::npos);
+    s.swap(out);
+    benchmark::DoNotOptimize(s.data());
+  }
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FindAppendLoop)->Arg(kSize);
+
+PELVANE_RATIO("replace_all 2->3 B in 1 MiB vs find-and-append loop",
+              "BM_ReplaceAll/1048576", "BM_FindAppendLoop/1048576", 1.2);
+PELVANE_RATIO("replace_all 2->3 B in 1 MiB vs byte-by-byte loop",
+              "BM_ReplaceAll/1048576", "BM_HandReplaceLoop/1048576", 0);
 
 }  // namespace

@@ -46,7 +46,9 @@ struct Needle {
 };
 
 bool MatchesAt(const unsigned char* text, const Needle& nd) {
-  if (nd.fold == kSameByte) return std::memcmp(text, nd.bytes, nd.size) == 0;
+  if (nd.fold == kSameByte && nd.size > 16) {
+    return std::memcmp(text, nd.bytes, nd.size) == 0;
+  }
   for (std::size_t i = 0; i < nd.size; ++i) {
     if (nd.fold[text[i]] != nd.bytes[i]) return false;
   }
@@ -154,7 +156,9 @@ __attribute__((target("avx2"))) ScanEnd ScanAvx2(const unsigned char* text,
 
 Finder::Finder(const char* needle, std::size_t size, const unsigned char* fold,
                const unsigned char* partner)
-    : needle_(size, '\0'), fold_(fold) {
+    : needle_(size, '\0'),
+      fold_(fold),
+      wide_(pelvane::simd::Active() >= pelvane::simd::Target::kAvx2) {
   for (std::size_t i = 0; i < size; ++i) {
     needle_[i] = static_cast<char>(fold[static_cast<unsigned char>(needle[i])]);
   }
@@ -191,9 +195,8 @@ std::size_t Finder::Find(const char* text, std::size_t n, std::size_t from) {
   const Needle nd{folded, m, fold_, first_, last_};
   const auto* bytes = reinterpret_cast<const unsigned char*>(text);
   const std::size_t last_candidate = n - m;
-  const ScanEnd end = pelvane::simd::Active() >= pelvane::simd::Target::kAvx2
-                          ? ScanAvx2(bytes, from, last_candidate, nd)
-                          : ScanSse2(bytes, from, last_candidate, nd);
+  const ScanEnd end = wide_ ? ScanAvx2(bytes, from, last_candidate, nd)
+                            : ScanSse2(bytes, from, last_candidate, nd);
   switch (end.kind) {
     case ScanEnd::kFound: return end.pos;
     case ScanEnd::kNone: return kNotFound;

@@ -40,6 +40,7 @@ class Finder {
 
   std::string needle_;  // folded
   const unsigned char* fold_;
+  bool wide_;  // the 32-byte filter, chosen once for all the calls
   // The bytes that match the needle's first and last byte.
   unsigned char first_[2] = {}, last_[2] = {};
   std::optional<TwoWayNeedle> two_way_;  // built on first need, then kept
