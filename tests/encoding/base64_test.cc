@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "pelvane/encoding/base64_reference.h"
+#include "pelvane/platform/simd_dispatch.h"
 #include "gmock/gmock.h"
 #include "gtest/gtest.h"
 #include "tests/support/bytes.h"
@@ -22,6 +23,8 @@ using ::pelvane_test::BytesOf;
 using ::testing::Eq;
 using ::testing::ThrowsMessage;
 using namespace std::string_literals;
+using pelvane::simd::AvailableTargets;
+using pelvane::simd::ScopedTarget;
 
 std::string Text(const std::vector<unsigned char>& v) {
   return std::string(v.begin(), v.end());
@@ -195,14 +198,18 @@ TEST(Base64EncodeTest, LineBreaksFollowEveryFifteenthCompleteGroup) {
   }
 }
 
-TEST(Base64EncodeTest, BufferEncoderMatchesReference) {
-  std::mt19937 rng(1);
-  for (std::size_t n = 0; n < 400; ++n) {
-    const auto data = RandomBytes(rng, n);
-    ASSERT_EQ(base64::encode(data), base64::reference::encode(data)) << n;
+TEST(Base64EncodeTest, BufferEncoderMatchesReferenceOnEveryTarget) {
+  for (const auto target : AvailableTargets()) {
+    ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    std::mt19937 rng(1);
+    for (std::size_t n = 0; n < 400; ++n) {
+      const auto data = RandomBytes(rng, n);
+      ASSERT_EQ(base64::encode(data), base64::reference::encode(data)) << n;
+    }
+    const auto large = RandomBytes(rng, (1 << 20) + 1);
+    EXPECT_EQ(base64::encode(large), base64::reference::encode(large));
   }
-  const auto large = RandomBytes(rng, (1 << 20) + 1);
-  EXPECT_EQ(base64::encode(large), base64::reference::encode(large));
 }
 
 TEST(Base64StringEncodeTest, EmptyInputLeavesOutputAlone) {
@@ -395,10 +402,10 @@ TEST(Base64BufferDecodeTest, ThrowsOnPartialOrCutShortGroups) {
 
 // Valid encodings with a few characters replaced, inserted or removed, so
 // that unusual characters land in every place of inner and last groups.
-std::string MutatedText(std::mt19937& rng) {
+std::string MutatedText(std::mt19937& rng, int max_size = 60) {
   static const char kUnusual[] = {'=', '\r', '\n', ' ', '\0', '-', '\x7f',
                                   '\x80', '\xc3', '\xff'};
-  std::uniform_int_distribution<int> size(0, 60);
+  std::uniform_int_distribution<int> size(0, max_size);
   std::uniform_int_distribution<int> edits(0, 3);
   std::uniform_int_distribution<int> kind(0, 9);
   std::uniform_int_distribution<int> byte(0, 255);
@@ -420,10 +427,14 @@ std::string MutatedText(std::mt19937& rng) {
 }
 
 TEST(Base64BufferDecodeTest, MatchesReferenceOnMutatedTexts) {
+  for (const auto target : AvailableTargets()) {
+  ScopedTarget forced(target);
+  SCOPED_TRACE(pelvane::simd::Name(target));
   std::mt19937 rng(3);
   int decoded = 0, thrown = 0;
   for (int i = 0; i < 20000; ++i) {
-    const std::string text = MutatedText(rng);
+    // Longer texts now and then, so that the widest blocks see mutations.
+    const std::string text = MutatedText(rng, i % 4 == 0 ? 400 : 60);
     std::vector<unsigned char> expected;
     bool expect_throw = false;
     try {
@@ -444,6 +455,33 @@ TEST(Base64BufferDecodeTest, MatchesReferenceOnMutatedTexts) {
   // Both outcomes must be well represented for the comparison to mean much.
   EXPECT_GT(decoded, 5000);
   EXPECT_GT(thrown, 5000);
+  }
+}
+
+// Every byte value at every place of a text long enough for the widest
+// block: the vector classification of characters must agree with the
+// alphabet byte for byte.
+TEST(Base64BufferDecodeTest, EveryByteAtEveryPlaceOfABlock) {
+  std::mt19937 rng(5);
+  const std::string clean = base64::encode(RandomBytes(rng, 144));  // 192
+  for (const auto target : AvailableTargets()) {
+    ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    for (std::size_t at = 0; at < clean.size(); at += 1 + at % 3) {
+      for (int byte = 0; byte < 256; ++byte) {
+        std::string text = clean;
+        text[at] = static_cast<char>(byte);
+        std::vector<unsigned char> expected;
+        try {
+          expected = base64::reference::decode(text);
+        } catch (const std::out_of_range&) {
+          ASSERT_THROW(base64::decode(text), std::out_of_range) << at << " " << byte;
+          continue;
+        }
+        ASSERT_EQ(base64::decode(text), expected) << at << " " << byte;
+      }
+    }
+  }
 }
 
 TEST(Base64BufferDecodeTest, MatchesReferenceWithUnusualFirstPlacesThroughout) {
@@ -458,7 +496,11 @@ TEST(Base64BufferDecodeTest, MatchesReferenceWithUnusualFirstPlacesThroughout) {
     text[4 * group(rng) + static_cast<std::size_t>(place(rng))] =
         static_cast<char>(byte(rng));
   }
-  EXPECT_EQ(base64::decode(text), base64::reference::decode(text));
+  const auto expected = base64::reference::decode(text);
+  for (const auto target : AvailableTargets()) {
+    ScopedTarget forced(target);
+    EXPECT_EQ(base64::decode(text), expected) << pelvane::simd::Name(target);
+  }
 }
 
 // ---- Stream forms -----------------------------------------------------------

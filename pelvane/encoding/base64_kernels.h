@@ -1,0 +1,24 @@
+// The block kernels every base64 form runs its clean stretches through:
+// whole groups of bytes to characters, and groups of four alphabet
+// characters back to bytes. Each picks the widest instruction set the
+// machine offers (SSE2, AVX2, AVX-512) through the SIMD dispatch, and reads
+// and writes nothing outside the groups it is given. Anything unusual (a
+// character outside the alphabet, '=' among them) stops the decoder before
+// its group, for the caller's exact rules. Internal; not installed.
+#pragma once
+
+#include <cstddef>
+
+namespace base64::kernels {
+
+// Encodes `groups` complete groups: 3 * groups bytes of `in` into
+// 4 * groups characters at `out`.
+void EncodeGroups(const unsigned char* in, std::size_t groups, char* out);
+
+// Decodes up to `groups` groups of four characters at `in`, 3 bytes each to
+// `out`, and stops before the first group that holds a character outside
+// the alphabet. Returns the number of groups decoded.
+std::size_t DecodeGroups(const unsigned char* in, std::size_t groups,
+                         unsigned char* out);
+
+}  // namespace base64::kernels
