@@ -49,24 +49,8 @@ std::size_t DecodeLastGroup(const unsigned char* in, unsigned char* out) {
 }  // namespace
 
 std::string encode(const std::vector<unsigned char>& data) {
-  const std::size_t n = data.size();
-  std::string text((n + 2) / 3 * 4, '\0');
-  const unsigned char* in = data.data();
-  char* out = text.data();
-  const std::size_t groups = n / 3;
-  kernels::EncodeGroups(in, groups, out);
-  in += 3 * groups;
-  out += 4 * groups;
-  if (n % 3 == 1) {
-    out[0] = rules::Char1(in[0]);
-    out[1] = rules::Char2(in[0], 0);
-    out[2] = out[3] = rules::kPad;
-  } else if (n % 3 == 2) {
-    out[0] = rules::Char1(in[0]);
-    out[1] = rules::Char2(in[0], in[1]);
-    out[2] = rules::Char3(in[1], 0);
-    out[3] = rules::kPad;
-  }
+  std::string text((data.size() + 2) / 3 * 4, '\0');
+  kernels::EncodeText(data.data(), data.size(), text.data());
   return text;
 }
 

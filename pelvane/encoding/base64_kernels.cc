@@ -234,8 +234,13 @@ PELVANE_AVX2 std::size_t DecodeAvx2(const unsigned char* in,
 
 // ---- AVX-512 (F and BW) -----------------------------------------------------
 
+// The zero-masked forms of the AVX-512 intrinsics below stand for the plain
+// ones, whose inline definitions in GCC 12 trip its uninitialized-value
+// warnings.
+constexpr __mmask16 kAllWords = 0xFFFF;
+
 PELVANE_AVX512 inline __m512i Lanes512(__m128i lane) {
-  return _mm512_broadcast_i32x4(lane);
+  return _mm512_maskz_broadcast_i32x4(kAllWords, lane);
 }
 
 PELVANE_AVX512 void EncodeAvx512(const unsigned char* in, std::size_t groups,
@@ -245,8 +250,8 @@ PELVANE_AVX512 void EncodeAvx512(const unsigned char* in, std::size_t groups,
   const __m512i spread_words = _mm512_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
                                                  8, 8, 9, 10, 11, 11);
   for (; (groups - g) * 3 >= 64; g += 16) {
-    __m512i bytes = _mm512_permutexvar_epi32(
-        spread_words, _mm512_loadu_si512(in + 3 * g));
+    __m512i bytes = _mm512_maskz_permutexvar_epi32(
+        kAllWords, spread_words, _mm512_loadu_si512(in + 3 * g));
     bytes = _mm512_shuffle_epi8(bytes,
                                 Lanes512(_mm_setr_epi8(PELVANE_SPREAD_BYTES)));
     const __m512i hi = _mm512_mulhi_epu16(
@@ -282,7 +287,7 @@ PELVANE_AVX512 std::size_t DecodeAvx512(const unsigned char* in,
   for (; groups - g >= 16; g += 16) {
     const __m512i chars = _mm512_loadu_si512(in + 4 * g);
     const __m512i high =
-        _mm512_and_si512(_mm512_srli_epi32(chars, 4), nibble);
+        _mm512_and_si512(_mm512_maskz_srli_epi32(kAllWords, chars, 4), nibble);
     const __m512i low = _mm512_and_si512(chars, nibble);
     if (_mm512_test_epi8_mask(_mm512_shuffle_epi8(low_lut, low),
                               _mm512_shuffle_epi8(high_lut, high)) != 0) {
@@ -297,8 +302,8 @@ PELVANE_AVX512 std::size_t DecodeAvx512(const unsigned char* in,
         _mm512_maddubs_epi16(values, _mm512_set1_epi32(0x01400140));
     const __m512i words =
         _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00011000));
-    const __m512i bytes = _mm512_permutexvar_epi32(
-        pack_words, _mm512_shuffle_epi8(words, pack));
+    const __m512i bytes = _mm512_maskz_permutexvar_epi32(
+        kAllWords, pack_words, _mm512_shuffle_epi8(words, pack));
     _mm512_mask_storeu_epi8(out + 3 * g, (__mmask64{1} << 48) - 1, bytes);
   }
   return g + DecodeAvx2(in + 4 * g, groups - g, out + 3 * g);
@@ -313,6 +318,41 @@ void EncodeGroups(const unsigned char* in, std::size_t groups, char* out) {
     case pelvane::simd::Target::kSse2: break;
   }
   EncodeTail(in, groups, out);
+}
+
+void EncodeText(const unsigned char* in, std::size_t n, char* out) {
+  const std::size_t groups = n / 3;
+  EncodeGroups(in, groups, out);
+  in += 3 * groups;
+  out += 4 * groups;
+  if (n % 3 == 1) {
+    out[0] = rules::Char1(in[0]);
+    out[1] = rules::Char2(in[0], 0);
+    out[2] = out[3] = rules::kPad;
+  } else if (n % 3 == 2) {
+    out[0] = rules::Char1(in[0]);
+    out[1] = rules::Char2(in[0], in[1]);
+    out[2] = rules::Char3(in[1], 0);
+    out[3] = rules::kPad;
+  }
+}
+
+std::size_t EncodeLines(const unsigned char* in, std::size_t n, char* out) {
+  // The text is encoded in one stretch behind the room the line breaks
+  // need, then each 60-character line moves forward into its place; a line
+  // and its CR LF never reach the next line still to move.
+  constexpr std::size_t kLineBytes = 45;
+  constexpr std::size_t kLine = rules::kLineLength;
+  const std::size_t breaks = n / kLineBytes;
+  const std::size_t room = 2 * breaks;
+  EncodeText(in, n, out + room);
+  for (std::size_t k = 0; k < breaks; ++k) {
+    char* line = out + (kLine + 2) * k;
+    std::memmove(line, out + room + kLine * k, kLine);
+    line[kLine] = '\r';
+    line[kLine + 1] = '\n';
+  }
+  return LinesLength(n);
 }
 
 std::size_t DecodeGroups(const unsigned char* in, std::size_t groups,

@@ -15,6 +15,17 @@ namespace base64::kernels {
 // 4 * groups characters at `out`.
 void EncodeGroups(const unsigned char* in, std::size_t groups, char* out);
 
+// The text of n bytes, padding included: 4 * ceil(n / 3) characters.
+void EncodeText(const unsigned char* in, std::size_t n, char* out);
+
+// The text of n bytes with CR LF after every 15th complete group (every
+// 45 bytes of input), as the stream and string encoders write it; returns
+// its length, LinesLength(n).
+std::size_t EncodeLines(const unsigned char* in, std::size_t n, char* out);
+constexpr std::size_t LinesLength(std::size_t n) {
+  return (n + 2) / 3 * 4 + n / 45 * 2;
+}
+
 // Decodes up to `groups` groups of four characters at `in`, 3 bytes each to
 // `out`, and stops before the first group that holds a character outside
 // the alphabet. Returns the number of groups decoded.

@@ -1,10 +1,15 @@
-// The string forms of base64, one character at a time. The encoder is the
-// stream encoder over strings; the decoder passes over characters and writes
-// its bytes at places of its own, not at the stream decoder's (see base64.h).
+// The string forms of base64. The encoder writes the stream encoder's text,
+// line breaks included, through the block kernels in one pass. The decoder
+// passes over characters and writes its bytes at places of its own, not at
+// the stream decoder's (see base64.h); a run of whole groups of alphabet
+// characters reads the same under its rules as under any other, so such
+// runs go through the block kernel and only the groups around anything
+// unusual take the rules one character at a time.
 #include <cstddef>
 #include <string>
 
 #include "pelvane/encoding/base64.h"
+#include "pelvane/encoding/base64_kernels.h"
 #include "pelvane/encoding/base64_rules.h"
 
 namespace base64 {
@@ -18,15 +23,9 @@ bool encode(const std::string& input, std::string& output) {
   }
   const std::size_t n = input.size();
   output.clear();
-  output.reserve((n + 2) / 3 * 4 + n / 45 * 2);
-  std::size_t p = 0;
-  rules::EncodeLines(
-      [&](unsigned char& byte) {
-        if (p == n) return false;
-        byte = static_cast<unsigned char>(input[p++]);
-        return true;
-      },
-      [&output](char c) { output.push_back(c); });
+  output.resize(kernels::LinesLength(n));
+  kernels::EncodeLines(reinterpret_cast<const unsigned char*>(input.data()), n,
+                       output.data());
   return true;
 }
 
@@ -36,41 +35,51 @@ bool decode(const std::string& input, std::string& output) {
     return decode(copy, output);
   }
   const std::size_t n = input.size();
+  const auto* in = reinterpret_cast<const unsigned char*>(input.data());
+  // Every byte written takes a character of its own, so the text's length
+  // bounds the result; it is cut to what was written before returning.
   output.clear();
+  output.resize(n / 4 * 3 + 3);
+  auto* out = reinterpret_cast<unsigned char*>(output.data());
+  std::size_t written = 0;
   std::size_t p = 0;
-  auto at = [&input](std::size_t i) {
-    return static_cast<unsigned char>(input[i]);
-  };
   // Passes over what is not accepted; true when the text goes on after it.
   auto more = [&] {
-    while (p < n && !rules::IsAccepted(at(p))) ++p;
+    while (p < n && !rules::IsAccepted(in[p])) ++p;
     return p < n;
   };
-  auto put = [&output](unsigned char byte) {
-    output.push_back(static_cast<char>(byte));
+  auto finish = [&](bool result) {
+    output.resize(written);
+    return result;
   };
 
   for (;;) {
     // Line breaks between groups are passed over like any other, so the
     // string encoder's own output reads back.
-    if (!more()) return true;
-    const unsigned a = rules::ValueOf(at(p++));
-    if (!more()) return false;
-    const unsigned b = rules::ValueOf(at(p++));
+    if (!more()) return finish(true);
+    const std::size_t clean =
+        kernels::DecodeGroups(in + p, (n - p) / 4, out + written);
+    p += 4 * clean;
+    written += 3 * clean;
+    if (clean != 0) continue;
+
+    const unsigned a = rules::ValueOf(in[p++]);
+    if (!more()) return finish(false);
+    const unsigned b = rules::ValueOf(in[p++]);
     // Each byte is written only once an accepted character follows the
     // characters it comes from.
-    if (!more()) return false;
-    put(rules::Byte1(a, b));
+    if (!more()) return finish(false);
+    out[written++] = rules::Byte1(a, b);
 
-    const unsigned char third = at(p++);
-    if (!more()) return false;
-    if (third == rules::kPad) return true;
+    const unsigned char third = in[p++];
+    if (!more()) return finish(false);
+    if (third == rules::kPad) return finish(true);
     const unsigned c = rules::ValueOf(third);
-    put(rules::Byte2(b, c));
+    out[written++] = rules::Byte2(b, c);
 
-    const unsigned char fourth = at(p);
-    if (fourth == rules::kPad) return true;
-    put(rules::Byte3(c, rules::ValueOf(fourth)));
+    const unsigned char fourth = in[p];
+    if (fourth == rules::kPad) return finish(true);
+    out[written++] = rules::Byte3(c, rules::ValueOf(fourth));
     ++p;
   }
 }

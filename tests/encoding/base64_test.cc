@@ -503,6 +503,121 @@ TEST(Base64BufferDecodeTest, MatchesReferenceWithUnusualFirstPlacesThroughout) {
   }
 }
 
+// ---- String and stream forms against their character-at-a-time references --
+
+// Encoder texts with line breaks, then mutated: characters replaced,
+// inserted or removed, '=' and blanks and line breaks among them, so that
+// the block paths meet unusual characters at every place of a group.
+std::string MutatedLinesText(std::mt19937& rng) {
+  static const char kUnusual[] = {'=', '\r', '\n', ' ', '\0', '-', '\x80',
+                                  '\xff', '=', 'A'};
+  const std::size_t size = rng() % (rng() % 8 == 0 ? 3000 : 200);
+  std::string text = base64::reference::encode_lines(Text(RandomBytes(rng, size)));
+  for (int e = static_cast<int>(rng() % 5); e > 0 && !text.empty(); --e) {
+    const std::size_t where = rng() % text.size();
+    const char c = kUnusual[rng() % 10];
+    switch (rng() % 4) {
+      case 0: text.erase(where, 1); break;
+      case 1: text.insert(text.begin() + static_cast<std::ptrdiff_t>(where), c); break;
+      default: text[where] = c; break;
+    }
+  }
+  return text;
+}
+
+TEST(Base64FamiliesTest, StringFormsMatchTheirReferences) {
+  for (const auto target : AvailableTargets()) {
+    ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    std::mt19937 rng(6);
+    for (int i = 0; i < 3000; ++i) {
+      const std::string data = Text(RandomBytes(rng, rng() % 400));
+      if (!data.empty()) {
+        std::string text;
+        ASSERT_TRUE(base64::encode(data, text));
+        ASSERT_EQ(text, base64::reference::encode_lines(data)) << data.size();
+      }
+      const std::string mutated = MutatedLinesText(rng);
+      std::string expected, got = "stale";
+      const bool expected_ok = base64::reference::decode_string(mutated, expected);
+      ASSERT_EQ(base64::decode(mutated, got), expected_ok)
+          << ::testing::PrintToString(mutated);
+      ASSERT_EQ(got, expected) << ::testing::PrintToString(mutated);
+    }
+  }
+}
+
+// What a stream call leaves: its output, its result, and the input's state
+// and position.
+struct StreamOutcome {
+  std::string output;
+  bool result;
+  std::ios::iostate state;
+  std::streamoff position;
+  bool operator==(const StreamOutcome&) const = default;
+  friend std::ostream& operator<<(std::ostream& os, const StreamOutcome& o) {
+    return os << ::testing::PrintToString(o.output) << " " << o.result
+              << " state " << o.state << " at " << o.position;
+  }
+};
+
+template <typename Call>
+StreamOutcome RunStream(const std::string& input_text, Call call) {
+  std::istringstream input(input_text);
+  std::ostringstream output("prefix", std::ios::ate);
+  const bool result = call(input, output);
+  const std::ios::iostate state = input.rdstate();
+  input.clear();
+  return {output.str(), result, state,
+          static_cast<std::streamoff>(input.tellg())};
+}
+
+TEST(Base64FamiliesTest, StreamFormsMatchTheirReferences) {
+  auto encode = [](std::istream& in, std::ostream& out) {
+    return base64::encode(in, out);
+  };
+  auto decode = [](std::istream& in, std::ostream& out) {
+    return base64::decode(in, out);
+  };
+  for (const auto target : AvailableTargets()) {
+    ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    std::mt19937 rng(7);
+    for (int i = 0; i < 2000; ++i) {
+      const std::string data = Text(RandomBytes(rng, rng() % 400));
+      ASSERT_EQ(RunStream(data, encode),
+                RunStream(data, base64::reference::encode_stream))
+          << data.size();
+      std::string text = MutatedLinesText(rng);
+      // Text after the base64, where a padded group ends the decoding.
+      if (rng() % 4 == 0) text += "==tail";
+      ASSERT_EQ(RunStream(text, decode),
+                RunStream(text, base64::reference::decode_stream))
+          << ::testing::PrintToString(text);
+    }
+  }
+}
+
+// Inputs longer than the blocks the stream forms move at once.
+TEST(Base64FamiliesTest, StreamFormsAcrossBlocks) {
+  std::mt19937 rng(8);
+  const std::string data = Text(RandomBytes(rng, 200000));
+  const std::string text = base64::reference::encode_lines(data);
+  EXPECT_EQ(StreamEncode(data), text);
+  EXPECT_EQ(StreamDecode(text), (Decoded{data, true}));
+  // Decoding that stops at padding far into a long input leaves the input
+  // just after the '='.
+  std::string padded = text.substr(0, 100000);
+  padded += "Zg==";
+  const std::size_t end = padded.size() - 1;
+  padded += std::string(100000, 'Q');
+  std::istringstream input(padded);
+  std::ostringstream output;
+  EXPECT_TRUE(base64::decode(input, output));
+  EXPECT_TRUE(input.good());
+  EXPECT_EQ(static_cast<std::size_t>(input.tellg()), end);
+}
+
 // ---- Stream forms -----------------------------------------------------------
 
 TEST(Base64StreamTest, ReadsFromTheBeginningWhateverThePosition) {
