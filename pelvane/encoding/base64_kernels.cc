@@ -232,6 +232,64 @@ PELVANE_AVX2 std::size_t DecodeAvx2(const unsigned char* in,
   return g + DecodeTail(in + 4 * g, groups - g, out + 3 * g);
 }
 
+// A line of the stream and string forms: 45 bytes, 60 characters, CR LF.
+constexpr std::size_t kLineBytes = 45;
+constexpr std::size_t kLineChars = 62;
+
+PELVANE_AVX2 inline __m256i Spread256(const unsigned char* in) {
+  return _mm256_permutevar8x32_epi32(
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in)),
+      _mm256_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5));
+}
+
+// Whole lines while 53 bytes can be read: the line's last 24 bytes are
+// encoded again from byte 21, over the first block's last group.
+PELVANE_AVX2 std::size_t EncodeLinesAvx2(const unsigned char* in,
+                                         std::size_t n, std::size_t k,
+                                         std::size_t lines, char* out) {
+  for (; k < lines && n - kLineBytes * k >= 53; ++k) {
+    const unsigned char* i = in + kLineBytes * k;
+    char* o = out + kLineChars * k;
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o),
+                        EncodeSpread256(Spread256(i)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(o + 28),
+                        EncodeSpread256(Spread256(i + 21)));
+    o[60] = '\r';
+    o[61] = '\n';
+  }
+  return k;
+}
+
+// Whole lines of 60 alphabet characters and CR LF; stops at anything else.
+PELVANE_AVX2 std::size_t DecodeLinesAvx2(const unsigned char* in,
+                                         std::size_t n, std::size_t k,
+                                         std::size_t lines,
+                                         unsigned char* out) {
+  for (; k < lines && n - kLineChars * k >= kLineChars; ++k) {
+    const unsigned char* i = in + kLineChars * k;
+    __m256i v0, v1;
+    if (i[60] != '\r' || i[61] != '\n' ||
+        !Values256(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(i)),
+                   v0) ||
+        !Values256(
+            _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i + 28)), v1)) {
+      break;
+    }
+    unsigned char* o = out + kLineBytes * k;
+    const __m256i compact = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7);
+    const __m256i b0 = _mm256_permutevar8x32_epi32(Pack256(v0), compact);
+    const __m256i b1 = _mm256_permutevar8x32_epi32(Pack256(v1), compact);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm256_castsi256_si128(b0));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 16),
+                     _mm256_extracti128_si256(b0, 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(o + 21),
+                     _mm256_castsi256_si128(b1));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(o + 37),
+                     _mm256_extracti128_si256(b1, 1));
+  }
+  return k;
+}
+
 // ---- AVX-512 (F and BW) -----------------------------------------------------
 
 // The zero-masked forms of the AVX-512 intrinsics below stand for the plain
@@ -243,68 +301,118 @@ PELVANE_AVX512 inline __m512i Lanes512(__m128i lane) {
   return _mm512_maskz_broadcast_i32x4(kAllWords, lane);
 }
 
+// 48 bytes (64 read) to their 64 characters.
+PELVANE_AVX512 inline __m512i Encode48(const unsigned char* in) {
+  const __m512i spread_words = _mm512_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
+                                                 8, 8, 9, 10, 11, 11);
+  __m512i bytes = _mm512_maskz_permutexvar_epi32(kAllWords, spread_words,
+                                                 _mm512_loadu_si512(in));
+  bytes = _mm512_shuffle_epi8(bytes,
+                              Lanes512(_mm_setr_epi8(PELVANE_SPREAD_BYTES)));
+  const __m512i hi = _mm512_mulhi_epu16(
+      _mm512_and_si512(bytes, _mm512_set1_epi32(0x0FC0FC00)),
+      _mm512_set1_epi32(0x04000040));
+  const __m512i lo = _mm512_mullo_epi16(
+      _mm512_and_si512(bytes, _mm512_set1_epi32(0x003F03F0)),
+      _mm512_set1_epi32(0x01000010));
+  const __m512i values = _mm512_or_si512(hi, lo);
+  __m512i cls = _mm512_subs_epu8(values, _mm512_set1_epi8(51));
+  const __mmask64 capital =
+      _mm512_cmplt_epu8_mask(values, _mm512_set1_epi8(26));
+  cls = _mm512_mask_mov_epi8(cls, capital, _mm512_set1_epi8(13));
+  return _mm512_add_epi8(
+      values,
+      _mm512_shuffle_epi8(Lanes512(_mm_setr_epi8(PELVANE_CLASS_OFFSETS)), cls));
+}
+
 PELVANE_AVX512 void EncodeAvx512(const unsigned char* in, std::size_t groups,
                                  char* out) {
   std::size_t g = 0;
   // Sixteen groups per step; the load reads 64 bytes for their 48.
-  const __m512i spread_words = _mm512_setr_epi32(0, 1, 2, 2, 3, 4, 5, 5, 6, 7,
-                                                 8, 8, 9, 10, 11, 11);
   for (; (groups - g) * 3 >= 64; g += 16) {
-    __m512i bytes = _mm512_maskz_permutexvar_epi32(
-        kAllWords, spread_words, _mm512_loadu_si512(in + 3 * g));
-    bytes = _mm512_shuffle_epi8(bytes,
-                                Lanes512(_mm_setr_epi8(PELVANE_SPREAD_BYTES)));
-    const __m512i hi = _mm512_mulhi_epu16(
-        _mm512_and_si512(bytes, _mm512_set1_epi32(0x0FC0FC00)),
-        _mm512_set1_epi32(0x04000040));
-    const __m512i lo = _mm512_mullo_epi16(
-        _mm512_and_si512(bytes, _mm512_set1_epi32(0x003F03F0)),
-        _mm512_set1_epi32(0x01000010));
-    const __m512i values = _mm512_or_si512(hi, lo);
-    __m512i cls = _mm512_subs_epu8(values, _mm512_set1_epi8(51));
-    const __mmask64 capital =
-        _mm512_cmplt_epu8_mask(values, _mm512_set1_epi8(26));
-    cls = _mm512_mask_mov_epi8(cls, capital, _mm512_set1_epi8(13));
-    const __m512i chars = _mm512_add_epi8(
-        values, _mm512_shuffle_epi8(
-                    Lanes512(_mm_setr_epi8(PELVANE_CLASS_OFFSETS)), cls));
-    _mm512_storeu_si512(out + 4 * g, chars);
+    _mm512_storeu_si512(out + 4 * g, Encode48(in + 3 * g));
   }
   EncodeAvx2(in + 3 * g, groups - g, out + 4 * g);
+}
+
+// Whole lines while 64 bytes can be read: the 16th group's characters give
+// way to CR LF, and the two characters after them are not stored.
+PELVANE_AVX512 std::size_t EncodeLinesAvx512(const unsigned char* in,
+                                             std::size_t n, std::size_t lines,
+                                             char* out) {
+  std::size_t k = 0;
+  const __m512i crlf = _mm512_set1_epi16(0x0A0D);
+  const __mmask64 line_break = __mmask64{3} << 60;
+  const __mmask64 line = (__mmask64{1} << 62) - 1;
+  for (; k < lines && n - kLineBytes * k >= 64; ++k) {
+    const __m512i chars = _mm512_mask_blend_epi8(
+        line_break, Encode48(in + kLineBytes * k), crlf);
+    _mm512_mask_storeu_epi8(out + kLineChars * k, line, chars);
+  }
+  return k;
+}
+
+// 64 characters: a mark for each outside the alphabet, and their values.
+PELVANE_AVX512 inline __mmask64 Values512(__m512i chars, __m512i& values) {
+  const __m512i nibble = _mm512_set1_epi8(0x0F);
+  const __m512i high = _mm512_and_si512(
+      _mm512_maskz_srli_epi32(kAllWords, chars, 4), nibble);
+  const __m512i low = _mm512_and_si512(chars, nibble);
+  const __mmask64 unusual = _mm512_test_epi8_mask(
+      _mm512_shuffle_epi8(Lanes512(_mm_setr_epi8(PELVANE_LOW_NIBBLE_CLASS)),
+                          low),
+      _mm512_shuffle_epi8(Lanes512(_mm_setr_epi8(PELVANE_HIGH_NIBBLE_CLASS)),
+                          high));
+  const __mmask64 slash = _mm512_cmpeq_epi8_mask(chars, _mm512_set1_epi8('/'));
+  const __m512i index =
+      _mm512_mask_sub_epi8(high, slash, high, _mm512_set1_epi8(1));
+  values = _mm512_add_epi8(
+      chars,
+      _mm512_shuffle_epi8(Lanes512(_mm_setr_epi8(PELVANE_VALUE_OFFSETS)),
+                          index));
+  return unusual;
+}
+
+// Values of sixteen groups to their 48 bytes, in the low 48.
+PELVANE_AVX512 inline __m512i Pack512(__m512i values) {
+  const __m512i pairs =
+      _mm512_maddubs_epi16(values, _mm512_set1_epi32(0x01400140));
+  const __m512i words =
+      _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00011000));
+  const __m512i pack_words = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12,
+                                               13, 14, 15, 15, 15, 15);
+  return _mm512_maskz_permutexvar_epi32(
+      kAllWords, pack_words,
+      _mm512_shuffle_epi8(words, Lanes512(_mm_setr_epi8(PELVANE_PACK_BYTES))));
+}
+
+PELVANE_AVX512 std::size_t DecodeLinesAvx512(const unsigned char* in,
+                                             std::size_t n, std::size_t lines,
+                                             unsigned char* out) {
+  std::size_t k = 0;
+  const __mmask64 line_chars = (__mmask64{1} << 60) - 1;
+  const __mmask64 line_bytes = (__mmask64{1} << kLineBytes) - 1;
+  for (; k < lines && n - kLineChars * k >= 64; ++k) {
+    const unsigned char* i = in + kLineChars * k;
+    __m512i values;
+    if ((Values512(_mm512_loadu_si512(i), values) & line_chars) != 0 ||
+        i[60] != '\r' || i[61] != '\n') {
+      break;
+    }
+    _mm512_mask_storeu_epi8(out + kLineBytes * k, line_bytes, Pack512(values));
+  }
+  return k;
 }
 
 PELVANE_AVX512 std::size_t DecodeAvx512(const unsigned char* in,
                                         std::size_t groups,
                                         unsigned char* out) {
   std::size_t g = 0;
-  const __m512i nibble = _mm512_set1_epi8(0x0F);
-  const __m512i low_lut = Lanes512(_mm_setr_epi8(PELVANE_LOW_NIBBLE_CLASS));
-  const __m512i high_lut = Lanes512(_mm_setr_epi8(PELVANE_HIGH_NIBBLE_CLASS));
-  const __m512i offset_lut = Lanes512(_mm_setr_epi8(PELVANE_VALUE_OFFSETS));
-  const __m512i pack = Lanes512(_mm_setr_epi8(PELVANE_PACK_BYTES));
-  const __m512i pack_words = _mm512_setr_epi32(0, 1, 2, 4, 5, 6, 8, 9, 10, 12,
-                                               13, 14, 15, 15, 15, 15);
   for (; groups - g >= 16; g += 16) {
-    const __m512i chars = _mm512_loadu_si512(in + 4 * g);
-    const __m512i high =
-        _mm512_and_si512(_mm512_maskz_srli_epi32(kAllWords, chars, 4), nibble);
-    const __m512i low = _mm512_and_si512(chars, nibble);
-    if (_mm512_test_epi8_mask(_mm512_shuffle_epi8(low_lut, low),
-                              _mm512_shuffle_epi8(high_lut, high)) != 0) {
-      break;
-    }
-    const __mmask64 slash = _mm512_cmpeq_epi8_mask(chars, _mm512_set1_epi8('/'));
-    const __m512i index =
-        _mm512_mask_sub_epi8(high, slash, high, _mm512_set1_epi8(1));
-    const __m512i values =
-        _mm512_add_epi8(chars, _mm512_shuffle_epi8(offset_lut, index));
-    const __m512i pairs =
-        _mm512_maddubs_epi16(values, _mm512_set1_epi32(0x01400140));
-    const __m512i words =
-        _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00011000));
-    const __m512i bytes = _mm512_maskz_permutexvar_epi32(
-        kAllWords, pack_words, _mm512_shuffle_epi8(words, pack));
-    _mm512_mask_storeu_epi8(out + 3 * g, (__mmask64{1} << 48) - 1, bytes);
+    __m512i values;
+    if (Values512(_mm512_loadu_si512(in + 4 * g), values) != 0) break;
+    _mm512_mask_storeu_epi8(out + 3 * g, (__mmask64{1} << 48) - 1,
+                            Pack512(values));
   }
   return g + DecodeAvx2(in + 4 * g, groups - g, out + 3 * g);
 }
@@ -338,21 +446,52 @@ void EncodeText(const unsigned char* in, std::size_t n, char* out) {
 }
 
 std::size_t EncodeLines(const unsigned char* in, std::size_t n, char* out) {
-  // The text is encoded in one stretch behind the room the line breaks
-  // need, then each 60-character line moves forward into its place; a line
-  // and its CR LF never reach the next line still to move.
-  constexpr std::size_t kLineBytes = 45;
-  constexpr std::size_t kLine = rules::kLineLength;
-  const std::size_t breaks = n / kLineBytes;
-  const std::size_t room = 2 * breaks;
-  EncodeText(in, n, out + room);
-  for (std::size_t k = 0; k < breaks; ++k) {
-    char* line = out + (kLine + 2) * k;
-    std::memmove(line, out + room + kLine * k, kLine);
-    line[kLine] = '\r';
-    line[kLine + 1] = '\n';
+  const std::size_t lines = n / kLineBytes;
+  std::size_t k = 0;
+  switch (pelvane::simd::Active()) {
+    case pelvane::simd::Target::kAvx512:
+      k = EncodeLinesAvx512(in, n, lines, out);
+      [[fallthrough]];
+    case pelvane::simd::Target::kAvx2:
+      k = EncodeLinesAvx2(in, n, k, lines, out);
+      break;
+    case pelvane::simd::Target::kSse2:
+      break;
   }
+  // The lines too near the end for a wide load.
+  for (; k < lines; ++k) {
+    char* o = out + kLineChars * k;
+    EncodeGroups(in + kLineBytes * k, kLineBytes / 3, o);
+    o[60] = '\r';
+    o[61] = '\n';
+  }
+  EncodeText(in + kLineBytes * lines, n - kLineBytes * lines,
+             out + kLineChars * lines);
   return LinesLength(n);
+}
+
+std::size_t DecodeLines(const unsigned char* in, std::size_t n,
+                        std::size_t lines, unsigned char* out) {
+  std::size_t k = 0;
+  switch (pelvane::simd::Active()) {
+    case pelvane::simd::Target::kAvx512:
+      k = DecodeLinesAvx512(in, n, lines, out);
+      // Only a line too near the end for a 64-byte load is left to AVX2.
+      if (k < lines && n - kLineChars * k >= 64) return k;
+      [[fallthrough]];
+    case pelvane::simd::Target::kAvx2:
+      return DecodeLinesAvx2(in, n, k, lines, out);
+    case pelvane::simd::Target::kSse2:
+      break;
+  }
+  for (; k < lines && n - kLineChars * k >= kLineChars; ++k) {
+    const unsigned char* i = in + kLineChars * k;
+    if (i[60] != '\r' || i[61] != '\n' ||
+        DecodeSse2(i, kLineBytes / 3, out + kLineBytes * k) != kLineBytes / 3) {
+      break;
+    }
+  }
+  return k;
 }
 
 std::size_t DecodeGroups(const unsigned char* in, std::size_t groups,

@@ -32,4 +32,12 @@ constexpr std::size_t LinesLength(std::size_t n) {
 std::size_t DecodeGroups(const unsigned char* in, std::size_t groups,
                          unsigned char* out);
 
+// Decodes up to `lines` lines of the encoders' text from the n characters
+// at `in`: each 60 alphabet characters and CR LF, 45 bytes to `out`; stops
+// at the first line that is anything else. Returns the number of lines.
+// Under the stream and string decoders' rules such a line, taken at a
+// group's start, gives exactly these bytes.
+std::size_t DecodeLines(const unsigned char* in, std::size_t n,
+                        std::size_t lines, unsigned char* out);
+
 }  // namespace base64::kernels

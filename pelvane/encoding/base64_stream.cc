@@ -158,9 +158,18 @@ class Writer {
 bool DecodeStream(Reader& in, Writer& out) {
   unsigned char first, second, third, fourth;
   for (;;) {
-    // Whole groups of alphabet characters, as many as are at hand.
-    const std::size_t groups = std::min(in.Available(256) / 4,
-                                        kDecodeBlock / 3);
+    // Whole lines of the encoders' text and whole groups of alphabet
+    // characters, as many as are at hand.
+    const std::size_t available = in.Available(1024);
+    const std::size_t lines = std::min(available / 62, kDecodeBlock / 45);
+    if (lines != 0) {
+      const std::size_t done =
+          kernels::DecodeLines(in.data(), available, lines, out.Room(45 * lines));
+      in.Skip(62 * done);
+      out.Commit(45 * done);
+      if (done != 0) continue;
+    }
+    const std::size_t groups = std::min(available / 4, kDecodeBlock / 3);
     if (groups != 0) {
       const std::size_t clean =
           kernels::DecodeGroups(in.data(), groups, out.Room(3 * groups));

@@ -4,7 +4,8 @@
 // the stream decoder's (see base64.h); a run of whole groups of alphabet
 // characters reads the same under its rules as under any other, so such
 // runs go through the block kernel and only the groups around anything
-// unusual take the rules one character at a time.
+// unusual take the rules one character at a time. So do whole lines of
+// the encoder's text, since their CR LF falls between groups.
 #include <cstddef>
 #include <string>
 
@@ -57,6 +58,11 @@ bool decode(const std::string& input, std::string& output) {
     // Line breaks between groups are passed over like any other, so the
     // string encoder's own output reads back.
     if (!more()) return finish(true);
+    const std::size_t lines =
+        kernels::DecodeLines(in + p, n - p, (n - p) / 62, out + written);
+    p += 62 * lines;
+    written += 45 * lines;
+    if (lines != 0) continue;
     const std::size_t clean =
         kernels::DecodeGroups(in + p, (n - p) / 4, out + written);
     p += 4 * clean;
