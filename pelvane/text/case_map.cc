@@ -112,36 +112,32 @@ __attribute__((target("avx2"))) void MapAvx2(const Mapping<kCount>& mapping,
 }
 
 template <std::size_t kCount>
+__attribute__((target("avx512f,avx512bw"), always_inline)) inline __m512i
+Map64(const Mapping<kCount>& mapping, __m512i bytes) {
+  __m512i distance = _mm512_setzero_si512();
+  for (const Run& r : mapping.runs) {
+    const __mmask64 inside =
+        _mm512_cmplt_epi8_mask(_mm512_add_epi8(bytes, _mm512_set1_epi8(r.move)),
+                               _mm512_set1_epi8(r.limit));
+    distance =
+        _mm512_mask_mov_epi8(distance, inside, _mm512_set1_epi8(r.distance));
+  }
+  return _mm512_sub_epi8(bytes, distance);
+}
+
+template <std::size_t kCount>
 __attribute__((target("avx512f,avx512bw"))) void MapAvx512(
     const Mapping<kCount>& mapping, char* data, std::size_t size) {
   std::size_t i = 0;
   for (; size - i >= 64; i += 64) {
-    char* p = data + i;
-    const __m512i bytes = _mm512_loadu_si512(p);
-    __m512i distance = _mm512_setzero_si512();
-    for (const Run& r : mapping.runs) {
-      const __mmask64 inside = _mm512_cmplt_epi8_mask(
-          _mm512_add_epi8(bytes, _mm512_set1_epi8(r.move)),
-          _mm512_set1_epi8(r.limit));
-      distance = _mm512_mask_mov_epi8(distance, inside,
-                                      _mm512_set1_epi8(r.distance));
-    }
-    _mm512_storeu_si512(p, _mm512_sub_epi8(bytes, distance));
+    _mm512_storeu_si512(data + i,
+                        Map64(mapping, _mm512_loadu_si512(data + i)));
   }
   if (i < size) {
     // The last bytes under a mask: no byte outside the string is touched.
     const __mmask64 live = (__mmask64{1} << (size - i)) - 1;
-    char* p = data + i;
-    const __m512i bytes = _mm512_maskz_loadu_epi8(live, p);
-    __m512i distance = _mm512_setzero_si512();
-    for (const Run& r : mapping.runs) {
-      const __mmask64 inside = _mm512_cmplt_epi8_mask(
-          _mm512_add_epi8(bytes, _mm512_set1_epi8(r.move)),
-          _mm512_set1_epi8(r.limit));
-      distance = _mm512_mask_mov_epi8(distance, inside,
-                                      _mm512_set1_epi8(r.distance));
-    }
-    _mm512_mask_storeu_epi8(p, live, _mm512_sub_epi8(bytes, distance));
+    _mm512_mask_storeu_epi8(
+        data + i, live, Map64(mapping, _mm512_maskz_loadu_epi8(live, data + i)));
   }
 }
 
