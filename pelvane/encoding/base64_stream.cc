@@ -134,7 +134,6 @@ class Writer {
   explicit Writer(std::ostream& output) : output_(output) {
     buffer_.resize(kDecodeBlock);
   }
-  ~Writer() { Flush(); }
 
   // Room for `n` bytes at the returned place, n <= kDecodeBlock.
   unsigned char* Room(std::size_t n) {
@@ -222,11 +221,17 @@ bool encode(std::istream& input, std::ostream& output) {
 bool decode(std::istream& input, std::ostream& output) {
   Rewind(input);
   Reader in(input);
+  Writer out(output);
   bool result;
-  {
-    Writer out(output);
+  try {
     result = DecodeStream(in, out);
+  } catch (...) {
+    // What was decoded before a failure stays written, as it would have
+    // been one byte at a time.
+    out.Flush();
+    throw;
   }
+  out.Flush();
   in.Finish();
   return result;
 }
