@@ -1,12 +1,15 @@
 // The stream forms of base64. They move their characters in blocks through
-// the stream buffers (sgetn, sputn) and run clean stretches through the
-// block kernels, with the results of a form that reads and writes one
-// character at a time through the streams: the same text or bytes, the
-// same states, and a decoder input left just after the last character the
-// decoding took, whatever it read ahead (it seeks back to there).
+// the stream buffers and run clean stretches through the block kernels,
+// with the results of a form that reads and writes one character at a time
+// through the streams: the same text or bytes, the same states, and a
+// decoder input left just after the last character the decoding took. The
+// encoder and the decoder read the characters their input's buffer holds
+// in place, taking only what they encode or decode (sgetn serves where a
+// line lies across two fillings of the buffer); both write with sputn.
 #include <algorithm>
 #include <cstddef>
 #include <ios>
+#include <string>
 #include <istream>
 #include <ostream>
 #include <vector>
@@ -18,10 +21,10 @@
 namespace base64 {
 namespace {
 
-// Bytes read per block by the encoder: whole lines of 45 bytes.
-constexpr std::size_t kEncodeBlock = 45 * 1024;
-// Characters read ahead by the decoder, and bytes gathered before a write.
-constexpr std::size_t kDecodeBlock = 64 * 1024;
+// Bytes the encoder takes at once: whole lines of 45 bytes.
+constexpr std::size_t kEncodeBlock = 45 * 256;
+// Bytes the decoder gathers before a write.
+constexpr std::size_t kDecodeBlock = 16 * 1024;
 
 // Both forms read from the beginning, whatever was read before. A stream that
 // cannot be positioned is left failed, so nothing is read from it.
@@ -52,30 +55,70 @@ std::size_t Read(std::streambuf& buffer, char* data, std::size_t size) {
   return got;
 }
 
-// The decoder's input: characters read ahead in blocks, handed out one by
-// one or a stretch at a time, and the stream put back where the decoding
-// stopped when it is done.
+// A stream buffer's get area, for reading its characters in place. A stream
+// buffer hands them out only one at a time or by copy; its protected
+// accessors are reached the one way the language allows, through pointers
+// to members formed in a class derived from it.
+struct GetArea : std::streambuf {
+  static const char* Next(std::streambuf& buffer) {
+    return (buffer.*&GetArea::gptr)();
+  }
+  static const char* End(std::streambuf& buffer) {
+    return (buffer.*&GetArea::egptr)();
+  }
+  static void Bump(std::streambuf& buffer, int n) {
+    (buffer.*&GetArea::gbump)(n);
+  }
+};
+
+// How many characters `buffer` holds in memory, reading more when it holds
+// none; 0 at the end of the input or for a buffer that hands its characters
+// out one at a time only. At most 2^30, a count the get area moves by.
+std::size_t HeldInPlace(std::streambuf& buffer) {
+  using Traits = std::char_traits<char>;
+  if (GetArea::Next(buffer) == GetArea::End(buffer) &&
+      Traits::eq_int_type(buffer.sgetc(), Traits::eof())) {
+    return 0;
+  }
+  const auto held =
+      static_cast<std::size_t>(GetArea::End(buffer) - GetArea::Next(buffer));
+  return std::min<std::size_t>(held, std::size_t{1} << 30);
+}
+
+// The decoder's input: stretches of the characters the stream buffer holds
+// in memory, taken in place, and single characters through the buffer's
+// own single-character read. Nothing is read ahead, so the input stands
+// just after the last character taken, as after reads one at a time.
 class Reader {
  public:
   explicit Reader(std::istream& input)
-      : input_(input), ok_(std::istream::sentry(input, true)) {}
+      : input_(input),
+        ok_(std::istream::sentry(input, true)),
+        buffer_(input.rdbuf()) {}
 
-  // The characters at hand, at least `want` of them unless the input ends.
-  std::size_t Available(std::size_t want) {
-    if (end_ - pos_ < want && ok_ && !at_end_) Refill();
-    return end_ - pos_;
+  // How many characters the buffer holds at hand, reading more when it
+  // holds none; 0 at the end of the input, or for a buffer that hands its
+  // characters out one at a time only.
+  std::size_t Available() {
+    return ok_ && !failed_ ? HeldInPlace(*buffer_) : 0;
   }
-  const unsigned char* data() const { return buffer_.data() + pos_; }
-  void Skip(std::size_t n) { pos_ += n; }
+  const unsigned char* data() const {
+    return reinterpret_cast<const unsigned char*>(GetArea::Next(*buffer_));
+  }
+  // Takes n <= Available() characters.
+  void Skip(std::size_t n) { GetArea::Bump(*buffer_, static_cast<int>(n)); }
 
   // The next character; false when the input has none (a read that fails).
   bool Next(unsigned char& c) {
-    if (pos_ == end_ && (!ok_ || at_end_ || (Refill(), pos_ == end_))) {
-      failed_ = true;
-      return false;
+    if (ok_ && !failed_) {
+      const Traits::int_type ch = buffer_->sbumpc();
+      if (!Traits::eq_int_type(ch, Traits::eof())) {
+        c = static_cast<unsigned char>(Traits::to_char_type(ch));
+        return true;
+      }
     }
-    c = buffer_[pos_++];
-    return true;
+    failed_ = true;
+    return false;
   }
 
   // Up to and including the next accepted character.
@@ -87,44 +130,17 @@ class Reader {
   }
 
   // A read that failed leaves the input at its end with eofbit and failbit,
-  // as it leaves a stream read one character at a time; characters read
-  // ahead and not taken are given back by seeking to the first of them.
+  // as it leaves a stream read one character at a time.
   void Finish() {
-    if (!ok_) return;
-    if (failed_) {
-      input_.setstate(std::ios::eofbit | std::ios::failbit);
-    } else if (pos_ < end_) {
-      const std::streamoff taken =
-          start_ + static_cast<std::streamoff>(pos_);
-      if (input_.rdbuf()->pubseekpos(taken, std::ios::in) == -1) {
-        input_.setstate(std::ios::failbit);
-      }
-    }
+    if (ok_ && failed_) input_.setstate(std::ios::eofbit | std::ios::failbit);
   }
 
  private:
-  void Refill() {
-    // Keep what is unread at the front of the buffer.
-    std::copy(buffer_.begin() + static_cast<std::ptrdiff_t>(pos_),
-              buffer_.begin() + static_cast<std::ptrdiff_t>(end_),
-              buffer_.begin());
-    start_ += static_cast<std::streamoff>(pos_);
-    end_ -= pos_;
-    pos_ = 0;
-    if (buffer_.empty()) buffer_.resize(kDecodeBlock);
-    const std::size_t got =
-        Read(*input_.rdbuf(), reinterpret_cast<char*>(buffer_.data()) + end_,
-             buffer_.size() - end_);
-    if (got < buffer_.size() - end_) at_end_ = true;
-    end_ += got;
-  }
+  using Traits = std::char_traits<char>;
 
   std::istream& input_;
   const bool ok_;
-  std::vector<unsigned char> buffer_;
-  std::size_t pos_ = 0, end_ = 0;
-  std::streamoff start_ = 0;  // stream position of buffer_[0]
-  bool at_end_ = false;
+  std::streambuf* const buffer_;
   bool failed_ = false;
 };
 
@@ -159,7 +175,7 @@ bool DecodeStream(Reader& in, Writer& out) {
   for (;;) {
     // Whole lines of the encoders' text and whole groups of alphabet
     // characters, as many as are at hand.
-    const std::size_t available = in.Available(1024);
+    const std::size_t available = in.Available();
     const std::size_t lines = std::min(available / 62, kDecodeBlock / 45);
     if (lines != 0) {
       const std::size_t done =
@@ -202,16 +218,29 @@ bool encode(std::istream& input, std::ostream& output) {
   Rewind(input);
   const std::istream::sentry ok(input, true);
   if (!ok) return true;
-  std::vector<char> bytes(kEncodeBlock);
+  std::streambuf& buffer = *input.rdbuf();
+  constexpr std::size_t kLine = 45;
   std::vector<char> text(kernels::LinesLength(kEncodeBlock));
-  // Every block but the last is whole lines, so the line breaks fall where
-  // one pass over the whole input would put them.
   for (;;) {
-    const std::size_t got = Read(*input.rdbuf(), bytes.data(), bytes.size());
+    // Whole lines of what the buffer holds, in place; each ends with its
+    // line break, so the next stretch starts a line.
+    const std::size_t held = HeldInPlace(buffer);
+    if (held >= kLine) {
+      const std::size_t n = std::min(held, kEncodeBlock) / kLine * kLine;
+      const std::size_t length = kernels::EncodeLines(
+          reinterpret_cast<const unsigned char*>(GetArea::Next(buffer)), n,
+          text.data());
+      GetArea::Bump(buffer, static_cast<int>(n));
+      Write(output, text.data(), length);
+      continue;
+    }
+    // A line that the buffer holds in parts, or the last, shorter one.
+    char line[kLine];
+    const std::size_t got = Read(buffer, line, kLine);
     const std::size_t length = kernels::EncodeLines(
-        reinterpret_cast<const unsigned char*>(bytes.data()), got, text.data());
+        reinterpret_cast<const unsigned char*>(line), got, text.data());
     Write(output, text.data(), length);
-    if (got < bytes.size()) break;
+    if (got < kLine) break;
   }
   // The last read, one character at a time, would have failed at the end.
   input.setstate(std::ios::eofbit | std::ios::failbit);

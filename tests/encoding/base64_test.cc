@@ -1,12 +1,15 @@
 #include "pelvane/encoding/base64.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <istream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <streambuf>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -594,6 +597,92 @@ TEST(Base64FamiliesTest, StreamFormsMatchTheirReferences) {
       ASSERT_EQ(RunStream(text, decode),
                 RunStream(text, base64::reference::decode_stream))
           << ::testing::PrintToString(text);
+    }
+  }
+}
+
+// A stream buffer that holds a few characters at a time (or none: one at a
+// time through underflow and uflow) and can go back to its beginning.
+class ChunkedBuffer : public std::streambuf {
+ public:
+  ChunkedBuffer(std::string text, std::size_t chunk)
+      : text_(std::move(text)), chunk_(chunk) {}
+
+ protected:
+  int_type underflow() override {
+    if (chunk_ == 0) {
+      return next_ < text_.size() ? traits_type::to_int_type(text_[next_])
+                                  : traits_type::eof();
+    }
+    if (gptr() != nullptr && gptr() < egptr()) {
+      return traits_type::to_int_type(*gptr());
+    }
+    next_ = gptr() == nullptr ? next_ : static_cast<std::size_t>(gptr() - text_.data());
+    if (next_ >= text_.size()) return traits_type::eof();
+    const std::size_t n = std::min(chunk_, text_.size() - next_);
+    setg(text_.data(), text_.data() + next_, text_.data() + next_ + n);
+    return traits_type::to_int_type(*gptr());
+  }
+  int_type uflow() override {
+    if (chunk_ != 0) return std::streambuf::uflow();
+    if (next_ >= text_.size()) return traits_type::eof();
+    return traits_type::to_int_type(text_[next_++]);
+  }
+  pos_type seekpos(pos_type pos, std::ios::openmode) override {
+    if (pos != pos_type(0)) return pos_type(off_type(-1));
+    next_ = 0;
+    setg(nullptr, nullptr, nullptr);
+    return pos;
+  }
+
+ private:
+  std::string text_;
+  std::size_t chunk_;
+  std::size_t next_ = 0;
+};
+
+// The stream forms take from their input exactly the characters they use,
+// however the input's buffer hands them out: the results, and what is left
+// to read after them, are what the one-at-a-time references give.
+TEST(Base64FamiliesTest, StreamFormsOverAnyStreamBuffer) {
+  std::mt19937 rng(9);
+  for (const auto target : AvailableTargets()) {
+    ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    for (int i = 0; i < 600; ++i) {
+      std::string text = MutatedLinesText(rng);
+      if (rng() % 3 == 0) text += "==tail";
+      auto run = [&text](std::size_t chunk, auto decode) {
+        ChunkedBuffer buffer(text, chunk);
+        std::istream input(&buffer);
+        std::ostringstream output;
+        const bool result = decode(input, output);
+        const std::ios::iostate state = input.rdstate();
+        input.clear();
+        std::string rest(std::istreambuf_iterator<char>(input), {});
+        return std::tuple(output.str(), result, state, rest);
+      };
+      const auto expected = run(0, [](std::istream& in, std::ostream& out) {
+        return base64::reference::decode_stream(in, out);
+      });
+      const auto expected_text =
+          run(0, [](std::istream& in, std::ostream& out) {
+            return base64::reference::encode_stream(in, out);
+          });
+      for (std::size_t chunk : {0u, 1u, 7u, 64u, 100000u}) {
+        ASSERT_EQ(run(chunk,
+                      [](std::istream& in, std::ostream& out) {
+                        return base64::decode(in, out);
+                      }),
+                  expected)
+            << chunk << " " << ::testing::PrintToString(text);
+        ASSERT_EQ(run(chunk,
+                      [](std::istream& in, std::ostream& out) {
+                        return base64::encode(in, out);
+                      }),
+                  expected_text)
+            << chunk << " " << ::testing::PrintToString(text);
+      }
     }
   }
 }
