@@ -23,19 +23,25 @@ void ReplaceOccurrences(std::string& s, std::string_view match,
   text_search::Finder finder(match.data(), match.size(), text_search::kSameByte,
                              text_search::kSameByte);
   const std::size_t size = s.size();
-  std::size_t found = finder.Find(s.data(), size, 0);
-  if (found == std::string_view::npos) return;
+  // Occurrences come in batches, positions in the original text.
+  constexpr std::size_t kBatch = 64;
+  std::size_t found[kBatch];
+  std::size_t count = finder.FindMany(s.data(), size, 0, found, kBatch);
+  if (count == 0) return;
 
   if (with.size() > match.size()) {
     const std::string_view text(s);
     std::string result;
     result.reserve(size + size / 8 + with.size());
     std::size_t read = 0;
-    for (; found != std::string_view::npos;
-         found = finder.Find(text.data(), size, read)) {
-      result.append(text, read, found - read);
-      result.append(with);
-      read = found + match.size();
+    for (;;) {
+      for (std::size_t i = 0; i < count; ++i) {
+        result.append(text, read, found[i] - read);
+        result.append(with);
+        read = found[i] + match.size();
+      }
+      if (count < kBatch) break;
+      count = finder.FindMany(text.data(), size, read, found, kBatch);
     }
     result.append(text, read);
     s.swap(result);
@@ -45,13 +51,17 @@ void ReplaceOccurrences(std::string& s, std::string_view match,
   char* const out = s.data();
   std::size_t read = 0;
   std::size_t write = 0;
-  for (; found != std::string_view::npos;
-       found = finder.Find(out, size, read)) {
-    std::memmove(out + write, out + read, found - read);
-    write += found - read;
-    std::memcpy(out + write, with.data(), with.size());
-    write += with.size();
-    read = found + match.size();
+  for (;;) {
+    for (std::size_t i = 0; i < count; ++i) {
+      std::memmove(out + write, out + read, found[i] - read);
+      write += found[i] - read;
+      std::memcpy(out + write, with.data(), with.size());
+      write += with.size();
+      read = found[i] + match.size();
+    }
+    if (count < kBatch) break;
+    // The text from `read` on is still the original.
+    count = finder.FindMany(out, size, read, found, kBatch);
   }
   std::memmove(out + write, out + read, size - read);
   s.resize(write + size - read);

@@ -24,10 +24,21 @@ namespace {
 
 constexpr std::size_t kNotFound = std::string::npos;
 
-// What a filtered scan ends with: a position found, none, or the position
-// from which the two-way search must go on.
+// Where a filtered scan leaves its matches: up to `max` of them, none
+// overlapping another (a match starts at `next` or later).
+struct Matches {
+  std::size_t* found;
+  std::size_t max;
+  std::size_t count = 0;
+  std::size_t next = 0;
+  bool full() const { return count == max; }
+};
+
+// What a filtered scan ends with: done (its matches are all there are, or
+// as many as were asked for), or the position from which the two-way
+// search must go on.
 struct ScanEnd {
-  enum Kind { kFound, kNone, kGiveUp } kind;
+  enum Kind { kDone, kGiveUp } kind;
   std::size_t pos;
 };
 
@@ -56,101 +67,117 @@ bool MatchesAt(const unsigned char* text, const Needle& nd) {
 }
 
 // Candidates in `mask` (bit k: position pos + k) compared in full, lowest
-// first; `work` counts the bytes compared.
+// first, skipping those that would overlap a match; `work` counts the bytes
+// compared. True when the matches are full.
 inline bool TryCandidates(const unsigned char* text, std::size_t pos,
                           std::uint64_t mask, const Needle& nd,
-                          std::size_t& work, std::size_t& found) {
+                          std::size_t& work, Matches& matches) {
   while (mask != 0) {
     const std::size_t candidate =
         pos + static_cast<unsigned>(__builtin_ctzll(mask));
+    mask &= mask - 1;
+    if (candidate < matches.next) continue;
     work += nd.size;
     if (MatchesAt(text + candidate, nd)) {
-      found = candidate;
-      return true;
+      matches.found[matches.count++] = candidate;
+      matches.next = candidate + nd.size;
+      if (matches.full()) return true;
     }
-    mask &= mask - 1;
   }
   return false;
 }
 
 // One byte at a time, for the last few candidates.
 ScanEnd ScanTail(const unsigned char* text, std::size_t pos,
-                 std::size_t last_candidate, const Needle& nd) {
-  for (; pos <= last_candidate; ++pos) {
+                 std::size_t last_candidate, const Needle& nd,
+                 Matches& matches) {
+  if (pos < matches.next) pos = matches.next;
+  while (pos <= last_candidate && !matches.full()) {
     if (nd.fold[text[pos]] == nd.bytes[0] && MatchesAt(text + pos, nd)) {
-      return {ScanEnd::kFound, pos};
+      matches.found[matches.count++] = pos;
+      pos += nd.size;
+      matches.next = pos;
+    } else {
+      ++pos;
     }
   }
-  return {ScanEnd::kNone, 0};
+  return {ScanEnd::kDone, 0};
 }
 
+// The filter over blocks of 16 (SSE2) or 32 (AVX2) candidates. A block
+// reads bytes pos .. pos + kBlock - 1 + size - 1, inside the text while
+// pos + kBlock - 1 <= last_candidate.
+#define PELVANE_FILTER_SCAN(kBlock, Filter)                                  \
+  std::size_t work = 0;                                                     \
+  std::size_t pos = from;                                                   \
+  for (; last_candidate - pos >= kBlock - 1 && pos <= last_candidate;       \
+       pos += kBlock) {                                                     \
+    const std::uint64_t mask = Filter;                                      \
+    if (mask == 0) continue;                                                \
+    if (TryCandidates(text, pos, mask, nd, work, matches)) {                \
+      return {ScanEnd::kDone, 0};                                           \
+    }                                                                       \
+    if (work > Allowance(pos - from, nd.size)) {                            \
+      return {ScanEnd::kGiveUp,                                             \
+              matches.next > pos + kBlock ? matches.next : pos + kBlock};   \
+    }                                                                       \
+    /* The next block starts no earlier than the last match's end. */      \
+    if (matches.next > pos + kBlock) pos = matches.next - kBlock;          \
+  }                                                                         \
+  return ScanTail(text, pos, last_candidate, nd, matches)
+
 ScanEnd ScanSse2(const unsigned char* text, std::size_t from,
-                 std::size_t last_candidate, const Needle& nd) {
+                 std::size_t last_candidate, const Needle& nd,
+                 Matches& matches) {
   const __m128i f1 = _mm_set1_epi8(static_cast<char>(nd.first[0]));
   const __m128i f2 = _mm_set1_epi8(static_cast<char>(nd.first[1]));
   const __m128i l1 = _mm_set1_epi8(static_cast<char>(nd.last[0]));
   const __m128i l2 = _mm_set1_epi8(static_cast<char>(nd.last[1]));
-  std::size_t work = 0;
-  std::size_t pos = from;
-  // A block reads bytes pos .. pos + 15 + size - 1, inside the text while
-  // pos + 15 <= last_candidate.
-  for (; last_candidate - pos >= 15 && pos <= last_candidate; pos += 16) {
+  auto filter = [&](std::size_t at) {
     const __m128i heads =
-        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + pos));
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + at));
     const __m128i tails = _mm_loadu_si128(
-        reinterpret_cast<const __m128i*>(text + pos + nd.size - 1));
+        reinterpret_cast<const __m128i*>(text + at + nd.size - 1));
     const __m128i head = _mm_or_si128(_mm_cmpeq_epi8(heads, f1),
                                       _mm_cmpeq_epi8(heads, f2));
     const __m128i tail = _mm_or_si128(_mm_cmpeq_epi8(tails, l1),
                                       _mm_cmpeq_epi8(tails, l2));
-    const auto mask = static_cast<std::uint64_t>(
+    return static_cast<std::uint64_t>(
         static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(head, tail))));
-    std::size_t found;
-    if (mask != 0) {
-      if (TryCandidates(text, pos, mask, nd, work, found)) {
-        return {ScanEnd::kFound, found};
-      }
-      if (work > Allowance(pos - from, nd.size)) {
-        return {ScanEnd::kGiveUp, pos + 16};
-      }
-    }
-  }
-  return ScanTail(text, pos, last_candidate, nd);
+  };
+  PELVANE_FILTER_SCAN(16, filter(pos));
+}
+
+// Bit k: candidate k of the 32 at `at` has a first and a last byte that
+// match.
+__attribute__((target("avx2"), always_inline)) inline std::uint64_t FilterAvx2(
+    const unsigned char* at, std::size_t size, __m256i f1, __m256i f2,
+    __m256i l1, __m256i l2) {
+  const __m256i heads =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
+  const __m256i tails =
+      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + size - 1));
+  const __m256i head =
+      _mm256_or_si256(_mm256_cmpeq_epi8(heads, f1), _mm256_cmpeq_epi8(heads, f2));
+  const __m256i tail =
+      _mm256_or_si256(_mm256_cmpeq_epi8(tails, l1), _mm256_cmpeq_epi8(tails, l2));
+  return static_cast<std::uint64_t>(static_cast<unsigned>(
+      _mm256_movemask_epi8(_mm256_and_si256(head, tail))));
 }
 
 __attribute__((target("avx2"))) ScanEnd ScanAvx2(const unsigned char* text,
                                                  std::size_t from,
                                                  std::size_t last_candidate,
-                                                 const Needle& nd) {
+                                                 const Needle& nd,
+                                                 Matches& matches) {
   const __m256i f1 = _mm256_set1_epi8(static_cast<char>(nd.first[0]));
   const __m256i f2 = _mm256_set1_epi8(static_cast<char>(nd.first[1]));
   const __m256i l1 = _mm256_set1_epi8(static_cast<char>(nd.last[0]));
   const __m256i l2 = _mm256_set1_epi8(static_cast<char>(nd.last[1]));
-  std::size_t work = 0;
-  std::size_t pos = from;
-  for (; last_candidate - pos >= 31 && pos <= last_candidate; pos += 32) {
-    const __m256i heads =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + pos));
-    const __m256i tails = _mm256_loadu_si256(
-        reinterpret_cast<const __m256i*>(text + pos + nd.size - 1));
-    const __m256i head = _mm256_or_si256(_mm256_cmpeq_epi8(heads, f1),
-                                         _mm256_cmpeq_epi8(heads, f2));
-    const __m256i tail = _mm256_or_si256(_mm256_cmpeq_epi8(tails, l1),
-                                         _mm256_cmpeq_epi8(tails, l2));
-    const auto mask = static_cast<std::uint64_t>(static_cast<unsigned>(
-        _mm256_movemask_epi8(_mm256_and_si256(head, tail))));
-    std::size_t found;
-    if (mask != 0) {
-      if (TryCandidates(text, pos, mask, nd, work, found)) {
-        return {ScanEnd::kFound, found};
-      }
-      if (work > Allowance(pos - from, nd.size)) {
-        return {ScanEnd::kGiveUp, pos + 32};
-      }
-    }
-  }
-  return ScanTail(text, pos, last_candidate, nd);
+  PELVANE_FILTER_SCAN(32, FilterAvx2(text + pos, nd.size, f1, f2, l1, l2));
 }
+
+#undef PELVANE_FILTER_SCAN
 
 }  // namespace
 
@@ -187,22 +214,34 @@ std::size_t Finder::Find(const char* text, std::size_t n, std::size_t from) {
   const std::size_t m = needle_.size();
   if (from > n) return kNotFound;
   if (m == 0) return from;
-  if (m > n - from) return kNotFound;
-  // Once the filter has given up on a needle, it gives up on it again.
-  if (two_way_) return TwoWay(text, n, from);
+  std::size_t found;
+  return FindMany(text, n, from, &found, 1) == 1 ? found : kNotFound;
+}
 
-  const auto* folded = reinterpret_cast<const unsigned char*>(needle_.data());
-  const Needle nd{folded, m, fold_, first_, last_};
-  const auto* bytes = reinterpret_cast<const unsigned char*>(text);
-  const std::size_t last_candidate = n - m;
-  const ScanEnd end = wide_ ? ScanAvx2(bytes, from, last_candidate, nd)
-                            : ScanSse2(bytes, from, last_candidate, nd);
-  switch (end.kind) {
-    case ScanEnd::kFound: return end.pos;
-    case ScanEnd::kNone: return kNotFound;
-    case ScanEnd::kGiveUp: break;
+std::size_t Finder::FindMany(const char* text, std::size_t n, std::size_t from,
+                             std::size_t* found, std::size_t max) {
+  const std::size_t m = needle_.size();
+  if (m == 0 || from > n || m > n - from || max == 0) return 0;
+  Matches matches{found, max};
+  // Once the filter has given up on a needle, it gives up on it again.
+  if (!two_way_) {
+    const auto* folded = reinterpret_cast<const unsigned char*>(needle_.data());
+    const Needle nd{folded, m, fold_, first_, last_};
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text);
+    const std::size_t last_candidate = n - m;
+    const ScanEnd end =
+        wide_ ? ScanAvx2(bytes, from, last_candidate, nd, matches)
+              : ScanSse2(bytes, from, last_candidate, nd, matches);
+    if (end.kind == ScanEnd::kDone) return matches.count;
+    from = end.pos;
   }
-  return TwoWay(text, n, end.pos);
+  while (!matches.full()) {
+    const std::size_t pos = TwoWay(text, n, from);
+    if (pos == kNotFound) break;
+    found[matches.count++] = pos;
+    from = pos + m;
+  }
+  return matches.count;
 }
 
 }  // namespace text_search

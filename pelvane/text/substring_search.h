@@ -35,6 +35,13 @@ class Finder {
   // at `from` when from <= n.
   std::size_t Find(const char* text, std::size_t n, std::size_t from);
 
+  // Up to `max` occurrences from `from` on, left to right, none overlapping
+  // another (each search resumes behind the last match), into `found`;
+  // returns how many. Fewer than `max` means there are no more. An empty
+  // needle gives none.
+  std::size_t FindMany(const char* text, std::size_t n, std::size_t from,
+                       std::size_t* found, std::size_t max);
+
  private:
   std::size_t TwoWay(const char* text, std::size_t n, std::size_t from);
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "gtest/gtest.h"
 #include "pelvane/platform/simd_dispatch.h"
@@ -129,6 +130,42 @@ TEST(FinderTest, AgreesWithTheNaiveSearchOnEveryTarget) {
             << text.size() << " bytes";
         from = expected == npos ? text.size() + 1 : expected + 1 + rng() % 5;
       }
+    }
+  }
+}
+
+// FindMany gives the same occurrences as Find resumed behind each match,
+// across the filter and the two-way search and across batches.
+TEST(FinderTest, ManyMatchesAgreeWithRepeatedFind) {
+  std::mt19937 rng(10);
+  for (const auto target : AvailableTargets()) {
+    ScopedTarget forced(target);
+    SCOPED_TRACE(pelvane::simd::Name(target));
+    for (int iter = 0; iter < 400; ++iter) {
+      const std::string letters = iter % 2 ? "ab" : "a";
+      const std::string text = RandomText(rng, rng() % 4000, letters);
+      std::string needle(1 + rng() % (iter % 3 == 0 ? 200 : 6), 'a');
+      if (rng() % 2) needle[rng() % needle.size()] = 'b';
+      std::vector<std::size_t> expected;
+      for (std::size_t p = NaiveFind(text, needle, 0, false); p != npos;
+           p = NaiveFind(text, needle, p + needle.size(), false)) {
+        expected.push_back(p);
+      }
+      Finder finder(needle.data(), needle.size(), kSameByte, kSameByte);
+      std::vector<std::size_t> got;
+      const std::size_t batch = 1 + rng() % 70;
+      std::vector<std::size_t> found(batch);
+      std::size_t from = 0;
+      for (;;) {
+        const std::size_t k =
+            finder.FindMany(text.data(), text.size(), from, found.data(), batch);
+        got.insert(got.end(), found.begin(),
+                   found.begin() + static_cast<std::ptrdiff_t>(k));
+        if (k < batch) break;
+        from = got.back() + needle.size();
+      }
+      ASSERT_EQ(got, expected) << testing::PrintToString(needle) << " in "
+                               << text.size() << " bytes, batch " << batch;
     }
   }
 }
