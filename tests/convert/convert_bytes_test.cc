@@ -10,6 +10,7 @@
 #include "pelvane/encoding/base64.h"
 #include "pelvane/platform/dotnet/exception.h"
 #include "pelvane/platform/dotnet/system_convert.h"
+#include "tests/support/simd_targets.h"
 
 namespace {
 
@@ -156,14 +157,18 @@ TEST(FromBase64StringTest, DecodesTheTextUpToTheFirstNul) {
   EXPECT_EQ(empty.Length(), 0);
 }
 
-// Random bytes of every length up to 100 through the library's own encoder,
+// Random bytes of every length up to 300 through the library's own encoder,
 // an independent codec, come back from both members and from the runtime's
 // decoder on the managed string; still with white space put anywhere (the
-// exact path), and never once a character is broken.
-TEST(FromBase64StringTest, RandomTextWithAndWithoutWhiteSpaceAndBroken) {
+// exact path), and never once a character is broken. Narrow text decodes
+// its clean groups through the SIMD kernels: every target is run.
+class FromBase64StringEveryTargetTest : public pelvane_test::EverySimdTarget {};
+PELVANE_INSTANTIATE_FOR_EVERY_SIMD_TARGET(FromBase64StringEveryTargetTest);
+
+TEST_P(FromBase64StringEveryTargetTest, RandomTextWithAndWithoutWhiteSpaceAndBroken) {
   std::mt19937 random(64);
-  for (int round = 0; round < 600; ++round) {
-    std::vector<unsigned char> bytes(static_cast<std::size_t>(round % 101));
+  for (int round = 0; round < 1800; ++round) {
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(round % 301));
     for (auto& b : bytes) b = static_cast<unsigned char>(random());
     std::string text = base64::encode(bytes);
     if (round % 3 == 1) {

@@ -4,11 +4,16 @@
 // character's bits in its group, with a mark for anything unusual. Any other
 // text, and text in which that pass meets anything unusual, takes the exact
 // path: a pass that checks the shape and counts, then one that decodes.
+//
+// Narrow text runs its whole groups through the library's SIMD base64
+// kernels: on groups of four alphabet characters the runtime's rules and the
+// kernels give the same bytes, and the kernels stop before any other group.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "pelvane/encoding/base64_kernels.h"
 #include "pelvane/platform/dotnet/base64_runtime.h"
 #include "pelvane/platform/dotnet/exception.h"
 #include "pelvane/platform/dotnet/system_convert.h"
@@ -138,7 +143,14 @@ template <typename Char>
 bool DecodePlain(std::basic_string_view<Char> text, int pads, Byte* out) {
   const Char* in = text.data();
   const std::size_t groups = text.size() / 4;
-  for (std::size_t g = 0; g + 1 < groups; ++g, in += 4, out += 3) {
+  std::size_t g = 0;
+  if constexpr (sizeof(Char) == 1) {
+    g = base64::kernels::DecodeGroups(reinterpret_cast<const unsigned char*>(in), groups - 1,
+                                      out);
+    in += 4 * g;
+    out += 3 * g;
+  }
+  for (; g + 1 < groups; ++g, in += 4, out += 3) {
     const std::uint32_t word = GroupWord(in);
     if ((word & kUnusual) != 0) return false;
     out[0] = static_cast<Byte>(word >> 16);
