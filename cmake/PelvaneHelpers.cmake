@@ -47,3 +47,20 @@ function(pelvane_add_bench)
     target_link_libraries(pelvane_bench PRIVATE ${ARG_LIBS})
   endif()
 endfunction()
+
+# pelvane_add_fuzzer(<file.cc> [LIBS <extra libs...>])
+#
+# One libFuzzer program per source file, named after its folder and file
+# (fuzz/encoding/base64_fuzzer.cc gives encoding_base64_fuzzer). Its seed
+# corpus is the folder corpus/<file name without .cc> beside it.
+function(pelvane_add_fuzzer file)
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  get_filename_component(name ${file} NAME_WE)
+  get_filename_component(dir ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(target ${dir}_${name})
+  add_executable(${target} ${file})
+  target_compile_options(${target} PRIVATE -Wall -Wextra)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${target} PRIVATE pelvane::pelvane ${ARG_LIBS})
+  set_property(GLOBAL APPEND PROPERTY PELVANE_FUZZERS ${target})
+endfunction()
