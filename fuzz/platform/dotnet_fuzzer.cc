@@ -10,6 +10,7 @@
 
 #include "fuzz/support/fuzz_check.h"
 #include "fuzz/support/icu_reference.h"
+#include "fuzz/support/runtime_base64_reference.h"
 #include "pelvane/platform/dotnet/exception.h"
 #include "pelvane/platform/dotnet/system_convert.h"
 #include "pelvane/platform/dotnet/uri.h"
@@ -20,45 +21,6 @@ std::string Units(const std::u16string& text) {
   std::string shown;
   for (const char16_t u : text) shown += std::to_string(static_cast<unsigned>(u)) + ",";
   return shown;
-}
-
-int Value(char16_t c) {
-  if (c >= 'A' && c <= 'Z') return c - 'A';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-  if (c >= '0' && c <= '9') return c - '0' + 52;
-  if (c == '+') return 62;
-  if (c == '/') return 63;
-  return -1;
-}
-
-// Base64 as the runtime reads it: blanks (tab, LF, CR, space) go first;
-// what is left is a multiple of four characters of the alphabet with at most
-// two '=' at its very end. Returns false for text it rejects.
-bool FromBase64Reference(const std::u16string& text, std::vector<unsigned char>& bytes) {
-  std::u16string kept;
-  for (const char16_t c : text) {
-    if (c != u'\t' && c != u'\n' && c != u'\r' && c != u' ') kept += c;
-  }
-  if (kept.size() % 4 != 0) return false;
-  std::size_t padding = 0;
-  while (padding < kept.size() && kept[kept.size() - 1 - padding] == u'=') ++padding;
-  if (padding > 2) return false;
-  const std::size_t data = kept.size() - padding;
-  std::uint32_t bits = 0;
-  int count = 0;
-  bytes.clear();
-  for (std::size_t i = 0; i < data; ++i) {
-    const int v = Value(kept[i]);
-    if (v < 0) return false;
-    bits = bits << 6 | static_cast<std::uint32_t>(v);
-    count += 6;
-    if (count >= 8) {
-      count -= 8;
-      bytes.push_back(static_cast<unsigned char>(bits >> count));
-      bits &= (1u << count) - 1;
-    }
-  }
-  return true;
 }
 
 std::u16string EscapeReference(const std::u16string& text) {
@@ -94,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   pelvane_fuzz::ForEachSimdTarget([&](pelvane::simd::Target) {
     std::vector<unsigned char> expected;
-    const bool accepted = FromBase64Reference(text, expected);
+    const bool accepted = pelvane_fuzz::FromBase64Reference(text, expected);
     bool rejected = false;
     std::vector<unsigned char> got;
     try {
