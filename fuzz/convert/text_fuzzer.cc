@@ -2,8 +2,7 @@
 // (Windows-1252) and UTF-8 to UTF-16 and back, managed strings to and from
 // ANSI, URI escaping, base64 through the runtime's rules, and the byte
 // buffers, which carry bytes unchanged. The input is taken as bytes and,
-// two bytes a unit, as wide text (see code_pages_fuzzer.cc for the units
-// above 0xFFFF). Every member runs under each SIMD target.
+// two bytes a unit, as wide text (see ReadCodePageInput). Every member runs under each SIMD target.
 #include <cstddef>
 #include <cstdint>
 #include <list>
@@ -170,20 +169,10 @@ void CheckBytes(const std::string& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const bool wide_beyond = (data[0] & 0x80) != 0;
-  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  std::wstring wide;
-  std::u16string units;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    std::uint32_t unit = static_cast<unsigned char>(bytes[i]) |
-                         static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    units += static_cast<char16_t>(unit);
-    if (wide_beyond && (unit >> 8) == 0xFF) unit = 0x10000 + (unit & 0xFF) * 0x10101;
-    wide += static_cast<wchar_t>(unit);
-  }
+  const pelvane_fuzz::CodePageInput input = pelvane_fuzz::ReadCodePageInput(data, size);
   pelvane_fuzz::ForEachSimdTarget([&](pelvane::simd::Target) {
-    CheckText(bytes, wide, units);
-    CheckBytes(bytes);
+    CheckText(input.bytes, input.wide, input.units);
+    CheckBytes(input.bytes);
   });
   return 0;
 }

@@ -80,6 +80,16 @@ decContext Plain(int digits) {
   return context;
 }
 
+// decimal128's own range with half-up rounding, trapping nothing.
+decContext Plain128() {
+  decContext context = Plain(34);
+  context.emax = 6144;
+  context.emin = -6143;
+  context.clamp = 1;
+  context.round = DEC_ROUND_HALF_UP;
+  return context;
+}
+
 // The coefficient's digits as an integer; false beyond 128 bits.
 bool Coefficient(const decNumber& n, u128& value) {
   std::uint8_t bcd[DECNUMDIGITS];
@@ -159,11 +169,7 @@ void CheckEncodings(const _DecNumber& n) {
   }
   // The converting constructor: half up to 34 digits, never a signal.
   const dec::decimal128 converted(n);
-  decContext plain = Plain(34);
-  plain.emax = 6144;
-  plain.emin = -6143;
-  plain.clamp = 1;
-  plain.round = DEC_ROUND_HALF_UP;
+  decContext plain = Plain128();
   RefDecimal128 expected;
   __dpd128FromNumber(&expected, &n, &plain);
   FUZZ_CHECK(std::memcmp(converted._Bytes, expected.bytes, 16) == 0, "decimal128(" + Text(n) + ")");
@@ -301,11 +307,7 @@ void CheckCoefficient(long long high, unsigned long long low, int exponent, bool
   _DecNumber parsed;
   decNumberFromString(&parsed, text.c_str(), &exact);
   FUZZ_CHECK(exact.status == 0, text);
-  decContext context128 = Plain(34);
-  context128.emax = 6144;
-  context128.emin = -6143;
-  context128.clamp = 1;
-  context128.round = DEC_ROUND_HALF_UP;
+  decContext context128 = Plain128();
   RefDecimal128 expected;
   __dpd128FromNumber(&expected, &parsed, &context128);
   const dec::decimal128 made = dec::make_decimal128(high, low, exponent, sign);

@@ -149,21 +149,11 @@ void CheckToBytes(UINT code_page, const std::wstring& wide) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  const bool wide_beyond = (data[0] & 0x80) != 0;
-  const std::string bytes(reinterpret_cast<const char*>(data + 1), size - 1);
-  // The same bytes as UTF-16 units, two at a time; with the first byte's top
-  // bit set, units FFxx stand for elements above 0xFFFF.
-  std::wstring wide;
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    std::uint32_t unit = static_cast<unsigned char>(bytes[i]) |
-                         static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[i + 1])) << 8;
-    if (wide_beyond && (unit >> 8) == 0xFF) unit = 0x10000 + (unit & 0xFF) * 0x10101;
-    wide += static_cast<wchar_t>(unit);
-  }
+  const pelvane_fuzz::CodePageInput input = pelvane_fuzz::ReadCodePageInput(data, size);
   pelvane_fuzz::ForEachSimdTarget([&](pelvane::simd::Target) {
     for (const UINT code_page : kCodePages) {
-      CheckToWide(code_page, bytes);
-      CheckToBytes(code_page, wide);
+      CheckToWide(code_page, input.bytes);
+      CheckToBytes(code_page, input.wide);
     }
   });
   for (const UINT other : {437u, 65000u, 1200u}) {

@@ -13,6 +13,7 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/ustring.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -115,6 +116,30 @@ inline std::string EncodeWide(bool utf8, const std::wstring& wide) {
   }
   flush();
   return bytes;
+}
+
+// The fuzz input of the code-page targets: one mode byte, then bytes that
+// are also read two at a time as UTF-16 units (low byte first). With the mode
+// byte's top bit set, wide elements FFxx stand for elements above 0xFFFF,
+// which the UTF-16 `units` cannot hold and keep as they are.
+struct CodePageInput {
+  std::string bytes;
+  std::u16string units;
+  std::wstring wide;
+};
+
+inline CodePageInput ReadCodePageInput(const std::uint8_t* data, std::size_t size) {
+  CodePageInput input;
+  if (size == 0) return input;
+  const bool beyond = (data[0] & 0x80) != 0;
+  input.bytes.assign(reinterpret_cast<const char*>(data + 1), size - 1);
+  for (std::size_t i = 1; i + 1 < size; i += 2) {
+    const auto unit = static_cast<std::uint32_t>(data[i] | data[i + 1] << 8);
+    input.units += static_cast<char16_t>(unit);
+    const bool above = beyond && (unit >> 8) == 0xFF;
+    input.wide += static_cast<wchar_t>(above ? 0x10000 + (unit & 0xFF) * 0x10101 : unit);
+  }
+  return input;
 }
 
 inline std::u16string DecodeBytes(bool utf8, const std::string& bytes) {
