@@ -1,7 +1,7 @@
 // The text and byte members of Convert against ICU called directly: ANSI
 // (Windows-1252) and UTF-8 to UTF-16 and back, managed strings to and from
 // ANSI, URI escaping, base64 through the runtime's rules, and the byte
-// buffers, which carry bytes unchanged. The input is taken as bytes and,
+// buffers, which carry bytes unchanged, COM byte arrays included. The input is taken as bytes and,
 // two bytes a unit, as wide text (see ReadCodePageInput). Every member runs under each SIMD target.
 #include <cstddef>
 #include <cstdint>
@@ -15,6 +15,8 @@
 #include "pelvane/convert/convert.h"
 #include "pelvane/convert/wide_pieces.h"
 #include "pelvane/platform/code_pages.h"
+#include "pelvane/platform/com_safe_array.h"
+#include "pelvane/platform/com_variant.h"
 #include "pelvane/platform/dotnet/exception.h"
 
 namespace {
@@ -165,6 +167,38 @@ void CheckBytes(const std::string& bytes) {
   FUZZ_CHECK(rejected != accepted && (!accepted || got_array == expected), where);
 }
 
+// A COM byte array of one to three dimensions with bounds taken from the
+// input, its data the input's bytes: ToByteArray gives dimension 1's element
+// count of bytes from the start of the data, and null for any other tag.
+void CheckVariant(const std::string& bytes) {
+  if (bytes.size() < 8) return;
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  const UINT dims = 1 + at(0) % 3;
+  SAFEARRAYBOUND bounds[3];
+  ULONG total = 1;
+  for (UINT d = 0; d < dims; ++d) {
+    bounds[d].cElements = at(1 + d) % 9;
+    bounds[d].lLbound = static_cast<LONG>(at(4 + d) * 0x01010101u);  // 0, 0x01010101, ... -1
+    total *= bounds[d].cElements;
+  }
+  _variant_t variant;
+  variant.parray = SafeArrayCreate(VT_UI1, dims, bounds);
+  FUZZ_CHECK(variant.parray != nullptr, Hex(bytes));
+  variant.vt = VT_ARRAY | VT_UI1;
+  auto* data = static_cast<unsigned char*>(variant.parray->pvData);
+  for (ULONG i = 0; i < total; ++i) data[i] = at(i % bytes.size());
+  const std::vector<unsigned char> expected(data, data + (total == 0 ? 0 : bounds[0].cElements));
+  FUZZ_CHECK(Bytes(Convert::ToByteArray(variant)) == expected, Hex(bytes) + " variant");
+  FUZZ_CHECK(Bytes(Convert::ToByteArray(static_cast<VARIANT&>(variant))) == expected, Hex(bytes));
+  for (const VARTYPE other : {VARTYPE(VT_ARRAY | VT_UI1 | VT_BYREF), VARTYPE(VT_UI1),
+                              VARTYPE(VT_ARRAY | VT_I4), static_cast<VARTYPE>(at(7))}) {
+    if (other == (VT_ARRAY | VT_UI1)) continue;
+    variant.vt = other;
+    FUZZ_CHECK(Convert::ToByteArray(static_cast<VARIANT&>(variant)) == nullptr, Hex(bytes));
+  }
+  variant.vt = VT_ARRAY | VT_UI1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -173,6 +207,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   pelvane_fuzz::ForEachSimdTarget([&](pelvane::simd::Target) {
     CheckText(input.bytes, input.wide, input.units);
     CheckBytes(input.bytes);
+    CheckVariant(input.bytes);
   });
   return 0;
 }
