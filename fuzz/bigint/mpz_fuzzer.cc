@@ -123,6 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string ab = Show(a) + ", " + Show(b);
 
   FUZZ_CHECK(a.GetBytes() == ExpectedBytes(ga.v), "GetBytes " + Show(a));
+  FUZZ_CHECK(MPZ(static_cast<const char*>(nullptr), PickBase(p)) == MPZ(), "MPZ(null)");
   const int order = mpz_cmp(ga.v, gb.v);
   FUZZ_CHECK((a == b) == (order == 0), ab);
   FUZZ_CHECK((a <=> b) == (order <=> 0), ab);

@@ -9,6 +9,7 @@
 //    changes nothing where it stands; the string decoder never writes more
 //    than the stream decoder; one string as input and output gives what two
 //    strings give.
+// Every form runs under each SIMD target.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -150,8 +151,10 @@ void CheckDecoders(const std::string& text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::vector<unsigned char> bytes(data, data + size);
-  pelvane_fuzz::ForEachSimdTarget([&](pelvane::simd::Target) { CheckBufferForms(bytes, text); });
-  CheckStreamAndStringForms(text);
-  CheckDecoders(text);
+  pelvane_fuzz::ForEachSimdTarget([&](pelvane::simd::Target) {
+    CheckBufferForms(bytes, text);
+    CheckStreamAndStringForms(text);
+    CheckDecoders(text);
+  });
   return 0;
 }

@@ -189,6 +189,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   FUZZ_CHECK(split(raw, sep) == SplitReference(raw, sep), Hex(raw));
 
+  FUZZ_CHECK(ToLines(nullptr, max).empty(), "ToLines(null)");
   for (const int limit : {max, max & 0x3F, -1, 0}) {
     Lines got;
     try {
