@@ -88,8 +88,13 @@ void CheckToWide(UINT code_page, const std::string& bytes) {
       },
       where + " (-1)");
 
+  // Length 0 and below -1 fail, writing nothing.
   wchar_t spare[4] = {};
-  FUZZ_CHECK(MultiByteToWideChar(code_page, 0, input.get(), -2, spare, 4) == 0, where);
+  FUZZ_CHECK(MultiByteToWideChar(code_page, 0, input.get(), 0, nullptr, 0) == 0, where);
+  FUZZ_CHECK(MultiByteToWideChar(code_page, 0, input.get(), 0, spare, 4) == 0 && spare[0] == 0,
+             where);
+  FUZZ_CHECK(MultiByteToWideChar(code_page, 0, input.get(), -2, spare, 4) == 0 && spare[0] == 0,
+             where);
   FUZZ_CHECK(MultiByteToWideChar(code_page, 0, input.get(), INT_MIN, nullptr, 0) == 0, where);
   FUZZ_CHECK(MultiByteToWideChar(code_page, 0, nullptr, length, nullptr, 0) == 0, where);
   FUZZ_CHECK(MultiByteToWideChar(code_page, 1, input.get(), length, nullptr, 0) == 0, where);
@@ -131,6 +136,12 @@ void CheckToBytes(UINT code_page, const std::wstring& wide) {
       where + " (-1)");
 
   BOOL used = 7;
+  char spare[4] = {};
+  FUZZ_CHECK(WideCharToMultiByte(code_page, 0, input.get(), 0, nullptr, 0, nullptr, nullptr) == 0,
+             where);
+  FUZZ_CHECK(WideCharToMultiByte(code_page, 0, input.get(), 0, spare, 4, nullptr, nullptr) == 0 &&
+                 spare[0] == 0,
+             where);
   FUZZ_CHECK(WideCharToMultiByte(code_page, 0, input.get(), -2, nullptr, 0, nullptr, nullptr) == 0,
              where);
   FUZZ_CHECK(WideCharToMultiByte(code_page, 0, nullptr, length, nullptr, 0, nullptr, nullptr) == 0,
