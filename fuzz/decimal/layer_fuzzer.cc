@@ -78,7 +78,7 @@ decContext Plain128() {
 // The coefficient's digits as an integer; false beyond 128 bits.
 bool Coefficient(const decNumber& n, u128& value) {
   std::uint8_t bcd[DECNUMDIGITS];
-  decNumberGetBCD(&n, bcd);
+  pelvane_fuzz::DigitsOf(n, bcd);
   value = 0;
   const u128 max = ~u128{0};
   for (int i = 0; i < n.digits; ++i) {
@@ -169,7 +169,7 @@ long long ToLongLongReference(const decNumber& n) {
   const long long saturated = negative ? LLONG_MIN : LLONG_MAX;
   if ((n.bits & DECINF) != 0) return saturated;
   std::uint8_t bcd[DECNUMDIGITS];
-  decNumberGetBCD(&n, bcd);
+  pelvane_fuzz::DigitsOf(n, bcd);
   // The integer digits: drop -exponent digits, or append exponent zeros.
   u128 magnitude = 0;
   const u128 limit = u128{1} << 64;
