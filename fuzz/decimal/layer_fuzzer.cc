@@ -5,13 +5,18 @@
 //  - _ToLongLong, the comparisons, make_decimal128, the 128-bit coefficient
 //    constructor and _ToDECIMAL against 128-bit integer references, with
 //    which outputs _ToDECIMAL writes before it throws;
-//  - the 128-bit bit-set arithmetic against unsigned __int128.
+//  - the 128-bit bit-set arithmetic against unsigned __int128;
+//  - the binary double conversions: any double to a working number and
+//    every number to a double, neither throwing nor (for doubles, integers
+//    and the interchange formats' values) raising SIGFPE, with NaNs,
+//    infinities, zeros and signs as documented.
 // A counting SIGFPE handler holds every call to the signals documented for
 // it (only encoding under a trapping context and _ToDECIMAL of a signalling
 // NaN raise one). Every call runs under each SIMD target.
 #include <algorithm>
 #include <bitset>
 #include <climits>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +29,7 @@
 #include "fuzz/decimal/sigfpe_counter.h"
 #include "fuzz/support/decnumber_reference.h"
 #include "fuzz/support/fuzz_check.h"
+#include "pelvane/decimal/binary_double.h"
 #include "pelvane/decimal/bitset128.h"
 #include "pelvane/decimal/dec_number.h"
 #include "pelvane/decimal/interchange.h"
@@ -311,6 +317,54 @@ void CheckCoefficient(long long high, unsigned long long low, int exponent, bool
   ExpectSignals(0, "make_decimal128");
 }
 
+// ---- Binary doubles ---------------------------------------------------------
+
+std::uint64_t BitsOf(double d) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &d, 8);
+  return bits;
+}
+
+// A double's conversion to a working number: never a signal, +0 for either
+// zero, a positive quiet NaN for every NaN, the sign of every other value.
+void CheckFromDouble(double d) {
+  const _DecNumber n(d);
+  const _DecNumber through(dec::_BinaryDouble(d)._ToDecNumber());
+  ExpectSignals(0, "_DecNumber(double) " + std::to_string(BitsOf(d)));
+  FUZZ_CHECK(SameNumber(n, through), Text(n) + " / " + Text(through));
+  if (std::isnan(d)) {
+    FUZZ_CHECK(n.bits == DECNAN, Text(n));
+  } else if (std::isinf(d)) {
+    FUZZ_CHECK(n.bits == (DECINF | (std::signbit(d) ? DECNEG : 0)), Text(n));
+  } else if (d == 0) {
+    FUZZ_CHECK(n._IsZero() && !n._IsNegative(), Text(n));
+  } else {
+    FUZZ_CHECK((n.bits & DECSPECIAL) == 0 && !n._IsZero() && n._IsNegative() == (d < 0),
+               Text(n) + " from " + std::to_string(BitsOf(d)));
+  }
+}
+
+// A working number's conversion to a double: the quiet NaN 0xFFF8... for
+// every NaN, infinities kept, a zero or the number's own sign otherwise.
+// `exact_signals` for the values of the interchange formats and the
+// integers, which never raise SIGFPE.
+void CheckToDouble(const _DecNumber& n, bool exact_signals) {
+  const double d = n._ToDouble();
+  const double through = static_cast<double>(dec::_BinaryDouble(n));
+  const int raised = signals->Take();
+  if (exact_signals) FUZZ_CHECK(raised == 0, "_ToDouble " + Text(n) + " raised SIGFPE");
+  FUZZ_CHECK(BitsOf(d) == BitsOf(through), Text(n));
+  if (n._IsNan()) {
+    FUZZ_CHECK(BitsOf(d) == 0xFFF8000000000000u, Text(n));
+  } else if (n._IsInfinite()) {
+    FUZZ_CHECK(std::isinf(d) && std::signbit(d) == n._IsNegative(), Text(n));
+  } else if (n._IsZero()) {
+    FUZZ_CHECK(d == 0, Text(n));
+  } else if (d != 0) {
+    FUZZ_CHECK(!std::isnan(d) && (d < 0) == n._IsNegative(), Text(n) + " -> " + std::to_string(d));
+  }
+}
+
 std::bitset<128> Bits(u128 v) {
   std::bitset<128> bits;
   for (int i = 0; i < 128; ++i) bits[i] = ((v >> i) & 1) != 0;
@@ -383,10 +437,19 @@ void CheckOne(FuzzedDataProvider& p) {
   _DecNumber text;
   if (FromText(p, text)) numbers.push_back(text);
 
-  for (const _DecNumber& n : numbers) {
-    CheckIntegers(n);
-    CheckEncodings(n);
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    CheckIntegers(numbers[k]);
+    CheckEncodings(numbers[k]);
+    // The decoded values and the integers never signal on their way to a
+    // double; the 39-digit coefficients and the 45-digit texts may.
+    CheckToDouble(numbers[k], k < 6);
   }
+  double from_bytes;
+  std::memcpy(&from_bytes, bytes, 8);
+  CheckFromDouble(from_bytes);
+  CheckFromDouble(p.ConsumeFloatingPoint<double>());
+  FUZZ_CHECK(numbers[5]._ToDouble() == static_cast<double>(i), std::to_string(i));
+  ExpectSignals(0, "_ToDouble(int)");
   for (std::size_t a = 0; a < numbers.size(); ++a) {
     CheckComparisons(numbers[a], numbers[(a + 1) % numbers.size()]);
     CheckComparisons(numbers[a], numbers[a]);
