@@ -218,19 +218,19 @@ Scaled ToDecimalReference(const decNumber& n) {
     return r;
   }
   const bool zero = n.digits == 1 && n.lsu[0] == 0;
-  // A positive exponent makes a value of 10^29 or more, beyond 96 bits,
-  // from 30 digits on.
-  if (n.exponent > 0 && !zero && n.digits + n.exponent > 29) {
-    r.outcome = Outcome::kOverflow;
-    return r;
-  }
+  // A positive exponent is multiplied out: the value converts as that
+  // coefficient with exponent 0 would.
   u128 c = 0;
-  if (!Coefficient(n, c)) {
+  bool fits = Coefficient(n, c);
+  if (n.exponent > 0 && !zero) {
+    for (int i = 0; fits && i < n.exponent; ++i) {
+      fits = c <= ~u128{0} / 10;
+      c *= 10;
+    }
+  }
+  if (!fits) {
     r.outcome = Outcome::kOutOfRange;
     return r;
-  }
-  if (n.exponent > 0 && !zero) {
-    for (int i = 0; i < n.exponent; ++i) c *= 10;
   }
   r.low = static_cast<unsigned long long>(c);
   if ((c >> 96) != 0) {
@@ -258,15 +258,7 @@ void CheckIntegers(const _DecNumber& n) {
     got.outcome = Outcome::kOutOfRange;
     FUZZ_CHECK(std::string(e.what()) == "invalid bitset position", e.what());
   }
-  Scaled expected = ToDecimalReference(n);
-  // A coefficient beyond 128 bits with a positive exponent is both a value
-  // of 2^96 or more and a coefficient beyond 128 bits: either error is
-  // documented for it.
-  u128 unused;
-  if (expected.outcome == Outcome::kOverflow && got.outcome == Outcome::kOutOfRange &&
-      (n.bits & DECSPECIAL) == 0 && !Coefficient(n, unused)) {
-    expected.outcome = Outcome::kOutOfRange;
-  }
+  const Scaled expected = ToDecimalReference(n);
   FUZZ_CHECK(got == expected, "_ToDECIMAL " + Text(n) + " outcome " +
                                   std::to_string(static_cast<int>(got.outcome)) + " expected " +
                                   std::to_string(static_cast<int>(expected.outcome)));
