@@ -47,6 +47,19 @@ std::uint64_t Little(const Bytes& buffer, int position, int width) {
   return value;
 }
 
+// Runs one checked read: true when it threw VectorIOException, whose text
+// must then be the out-of-bounds one; any other exception escapes.
+template <typename Read>
+bool ThrowsOutOfBounds(Read&& read) {
+  try {
+    read();
+  } catch (const VectorIOException& e) {
+    FUZZ_CHECK(std::strcmp(e.what(), kOutOfBounds) == 0, e.what());
+    return true;
+  }
+  return false;
+}
+
 // One checked read of a `width`-byte value into `target` (which starts as
 // `sentinel`): the value, or the exception with nothing changed.
 template <typename T, typename Read>
@@ -54,13 +67,7 @@ void CheckRead(const Bytes& buffer, int position, int width, T sentinel, T expec
                Read&& read) {
   T target = sentinel;
   int pos = position;
-  bool thrown = false;
-  try {
-    read(target, pos);
-  } catch (const VectorIOException& e) {
-    thrown = true;
-    FUZZ_CHECK(std::strcmp(e.what(), kOutOfBounds) == 0, e.what());
-  }
+  const bool thrown = ThrowsOutOfBounds([&] { read(target, pos); });
   const std::string where = Hex(buffer.data(), buffer.size()) + " @" + std::to_string(position);
   if (Inside(buffer, position, width)) {
     FUZZ_CHECK(!thrown && pos == position + width, where);
@@ -129,13 +136,7 @@ void CheckSpanReads(const Bytes& buffer, int position, int length) {
 
   std::string text = "sentinel";
   int pos = position;
-  bool thrown = false;
-  try {
-    VectorIO::Read(text, buffer, pos, length);
-  } catch (const VectorIOException& e) {
-    thrown = true;
-    FUZZ_CHECK(std::strcmp(e.what(), kOutOfBounds) == 0, e.what());
-  }
+  bool thrown = ThrowsOutOfBounds([&] { VectorIO::Read(text, buffer, pos, length); });
   FUZZ_CHECK(thrown != inside, where);
   FUZZ_CHECK(inside ? text == std::string(slice.begin(), slice.end()) && pos == position + length
                     : text == "sentinel" && pos == position,
@@ -143,12 +144,7 @@ void CheckSpanReads(const Bytes& buffer, int position, int length) {
 
   Bytes bytes = {1, 2, 3};
   pos = position;
-  thrown = false;
-  try {
-    VectorIO::Read(bytes, buffer, pos, length);
-  } catch (const VectorIOException&) {
-    thrown = true;
-  }
+  thrown = ThrowsOutOfBounds([&] { VectorIO::Read(bytes, buffer, pos, length); });
   FUZZ_CHECK(thrown != inside, where);
   FUZZ_CHECK(inside ? bytes == slice && pos == position + length
                     : bytes == Bytes({1, 2, 3}) && pos == position,
@@ -157,12 +153,7 @@ void CheckSpanReads(const Bytes& buffer, int position, int length) {
   // The buffer read into itself.
   Bytes self = buffer;
   pos = position;
-  thrown = false;
-  try {
-    VectorIO::Read(self, self, pos, length);
-  } catch (const VectorIOException&) {
-    thrown = true;
-  }
+  thrown = ThrowsOutOfBounds([&] { VectorIO::Read(self, self, pos, length); });
   FUZZ_CHECK(thrown != inside, where);
   FUZZ_CHECK(inside ? self == slice && pos == position + length
                     : self == buffer && pos == position,
@@ -177,12 +168,7 @@ void CheckSpanReads(const Bytes& buffer, int position, int length) {
       std::copy(slice.begin(), slice.end(), expected.begin());
     }
     pos = position;
-    thrown = false;
-    try {
-      VectorIO::ReadBlock(destination, buffer, length, pos);
-    } catch (const VectorIOException&) {
-      thrown = true;
-    }
+    thrown = ThrowsOutOfBounds([&] { VectorIO::ReadBlock(destination, buffer, length, pos); });
     FUZZ_CHECK(thrown != inside, where);
     FUZZ_CHECK(destination == expected && pos == (inside ? position + length : position), where);
   }
@@ -190,10 +176,7 @@ void CheckSpanReads(const Bytes& buffer, int position, int length) {
   Bytes expected_self = buffer;
   if (inside) std::copy(slice.begin(), slice.end(), expected_self.begin());
   pos = position;
-  try {
-    VectorIO::ReadBlock(self_block, self_block, length, pos);
-  } catch (const VectorIOException&) {
-  }
+  ThrowsOutOfBounds([&] { VectorIO::ReadBlock(self_block, self_block, length, pos); });
   FUZZ_CHECK(self_block == expected_self, where);
 
   int expected_length = 0;
