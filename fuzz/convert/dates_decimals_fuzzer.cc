@@ -12,7 +12,8 @@
 //  - ToIntArray takes exactly the elements from -2^31 to 2^32 - 1.
 //  - Doubles: ToDecimal throws only OverflowException, ToDouble nothing.
 //  - Dates: ToDateTime throws only ArgumentException, ToOleDateTime only
-//    OverflowException; nullable forms follow the status and the value.
+//    OverflowException; nullable forms follow the status (any int) and the
+//    value.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -205,7 +206,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const double x = p.ConsumeBool() ? p.ConsumeFloatingPoint<double>()
                                    : p.ConsumeFloatingPointInRange<double>(-700000.0, 3000000.0);
   const long long ticks = p.ConsumeIntegralInRange<long long>(0, 3155378975999999999LL);
-  const int status = p.ConsumeIntegralInRange(0, 2);
+  // Every named status, error (-1) to null (2), and 3, which none names.
+  const int status = p.ConsumeIntegralInRange(-1, 3);
 
   pelvane_fuzz::ForEachSimdTarget([&](pelvane::simd::Target) {
     CheckDecimalWords(w, signals);

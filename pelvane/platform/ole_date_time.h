@@ -2,16 +2,18 @@
 //
 // The date is the double of an OLE Automation date: days since 30 December
 // 1899, midnight, with the time of day as the fraction. The status is a
-// separate field saying whether the date is to be trusted (valid 0, invalid 1,
-// null 2); an invalid or null COleDateTime still holds a number, and code that
-// only moves dates around moves that number whatever the status.
+// separate field saying whether the date is to be trusted (error -1, valid 0,
+// invalid 1, null 2); a COleDateTime of any other status still holds a number,
+// and code that only moves dates around moves that number whatever the status.
+// The status is an int underneath, so any value put in by a cast or read from
+// stored fields is well defined.
 #pragma once
 
 using DATE = double;
 
 class COleDateTime {
  public:
-  enum DateTimeStatus { valid = 0, invalid = 1, null = 2 };
+  enum DateTimeStatus : int { error = -1, valid = 0, invalid = 1, null = 2 };
 
   constexpr COleDateTime() noexcept = default;
   // Implicit, as on the original platform: `COleDateTime when = 45000.5;`.

@@ -81,10 +81,16 @@ TEST(ConvertDateTest, ToDateTimeIgnoresTheStatus) {
 }
 
 TEST(ConvertDateTest, ToNullableDateTimeHasNoValueUnlessValid) {
-  for (const auto status : {COleDateTime::invalid, COleDateTime::null}) {
+  for (const auto status : {COleDateTime::error, COleDateTime::invalid, COleDateTime::null}) {
     COleDateTime dt(45000.5);
     dt.SetStatus(status);
     EXPECT_FALSE(Convert::ToNullableDateTime(dt).HasValue()) << status;
+  }
+  // A status read from stored fields may be anything; only `valid` gives a date.
+  for (const int stored : {-1, 3, -2, 0x7FFFFFFF}) {
+    COleDateTime dt(45000.5);
+    dt.m_status = static_cast<COleDateTime::DateTimeStatus>(stored);
+    EXPECT_FALSE(Convert::ToNullableDateTime(dt).HasValue()) << stored;
   }
   // Not looked at when the status says there is no date.
   COleDateTime unrepresentable(1e300);
