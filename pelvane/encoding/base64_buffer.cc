@@ -12,10 +12,13 @@
 #include <vector>
 
 #include "pelvane/encoding/base64.h"
-#include "pelvane/encoding/base64_kernels.h"
 #include "pelvane/encoding/base64_rules.h"
+#include "pelvane/platform/base64_kernels.h"
 
 namespace base64 {
+
+namespace kernels = pelvane::platform::base64_kernels;
+
 namespace {
 
 [[noreturn]] void ThrowInvalidSubscript() {

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "pelvane/encoding/base64.h"
-#include "pelvane/encoding/base64_kernels.h"
 #include "pelvane/encoding/base64_rules.h"
+#include "pelvane/platform/base64_kernels.h"
 
 namespace base64 {
+
+namespace kernels = pelvane::platform::base64_kernels;
+
 namespace {
 
 // Bytes the encoder takes at once: whole lines of 45 bytes.

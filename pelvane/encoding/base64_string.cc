@@ -10,10 +10,12 @@
 #include <string>
 
 #include "pelvane/encoding/base64.h"
-#include "pelvane/encoding/base64_kernels.h"
 #include "pelvane/encoding/base64_rules.h"
+#include "pelvane/platform/base64_kernels.h"
 
 namespace base64 {
+
+namespace kernels = pelvane::platform::base64_kernels;
 
 bool encode(const std::string& input, std::string& output) {
   if (input.empty()) return false;

@@ -6,7 +6,7 @@
 // characters with one small table lookup; characters classified by their
 // two nibbles, turned into values by an offset per nibble, and packed with
 // multiply-adds.
-#include "pelvane/encoding/base64_kernels.h"
+#include "pelvane/platform/base64_kernels.h"
 
 #include <immintrin.h>
 
@@ -14,11 +14,16 @@
 #include <cstdint>
 #include <cstring>
 
-#include "pelvane/encoding/base64_rules.h"
 #include "pelvane/platform/simd_dispatch.h"
 
-namespace base64::kernels {
+namespace pelvane::platform::base64_kernels {
 namespace {
+
+// RFC 4648's alphabet. The kernels' callers have rules of their own for
+// everything else (padding, white space, what a bad character means).
+constexpr char kAlphabet[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char kPad = '=';
 
 // ---- Tables (SSE2) ----------------------------------------------------------
 
@@ -27,8 +32,8 @@ namespace {
 constexpr std::array<std::uint16_t, 4096> kPairs = [] {
   std::array<std::uint16_t, 4096> pairs{};
   for (unsigned v = 0; v < pairs.size(); ++v) {
-    const auto first = static_cast<unsigned char>(rules::kAlphabet[v >> 6]);
-    const auto second = static_cast<unsigned char>(rules::kAlphabet[v & 63]);
+    const auto first = static_cast<unsigned char>(kAlphabet[v >> 6]);
+    const auto second = static_cast<unsigned char>(kAlphabet[v & 63]);
     pairs[v] = static_cast<std::uint16_t>(first | (second << 8));
   }
   return pairs;
@@ -52,10 +57,11 @@ void EncodeTwoGroups(const unsigned char* in, char* out) {
 }
 
 void EncodeGroup(const unsigned char* in, char* out) {
-  out[0] = rules::Char1(in[0]);
-  out[1] = rules::Char2(in[0], in[1]);
-  out[2] = rules::Char3(in[1], in[2]);
-  out[3] = rules::Char4(in[2]);
+  const unsigned word = unsigned{in[0]} << 16 | unsigned{in[1]} << 8 | in[2];
+  out[0] = kAlphabet[word >> 18];
+  out[1] = kAlphabet[(word >> 12) & 63];
+  out[2] = kAlphabet[(word >> 6) & 63];
+  out[3] = kAlphabet[word & 63];
 }
 
 // Groups one by one (two at a time while eight bytes can be read).
@@ -72,11 +78,10 @@ constexpr std::uint32_t kUnusual = 0xFF000000u;
 // its bits in the group's 24-bit word, or kUnusual.
 constexpr std::array<std::array<std::uint32_t, 256>, 4> kPlace = [] {
   std::array<std::array<std::uint32_t, 256>, 4> place{};
-  for (unsigned c = 0; c < 256; ++c) {
-    const unsigned v = rules::ValueOf(static_cast<unsigned char>(c));
-    for (unsigned k = 0; k < 4; ++k) {
-      place[k][c] = v < 64 ? v << (18 - 6 * k) : kUnusual;
-    }
+  for (auto& values : place) values.fill(kUnusual);
+  for (unsigned v = 0; v < 64; ++v) {
+    const auto c = static_cast<unsigned char>(kAlphabet[v]);
+    for (unsigned k = 0; k < 4; ++k) place[k][c] = v << (18 - 6 * k);
   }
   return place;
 }();
@@ -433,15 +438,14 @@ void EncodeText(const unsigned char* in, std::size_t n, char* out) {
   EncodeGroups(in, groups, out);
   in += 3 * groups;
   out += 4 * groups;
-  if (n % 3 == 1) {
-    out[0] = rules::Char1(in[0]);
-    out[1] = rules::Char2(in[0], 0);
-    out[2] = out[3] = rules::kPad;
-  } else if (n % 3 == 2) {
-    out[0] = rules::Char1(in[0]);
-    out[1] = rules::Char2(in[0], in[1]);
-    out[2] = rules::Char3(in[1], 0);
-    out[3] = rules::kPad;
+  // The last one or two bytes: a group with zeros for the missing bytes,
+  // whose characters for those bytes alone become padding.
+  if (n % 3 != 0) {
+    const unsigned char second = n % 3 == 2 ? in[1] : 0;
+    const unsigned char last[3] = {in[0], second, 0};
+    EncodeGroup(last, out);
+    out[3] = kPad;
+    if (n % 3 == 1) out[2] = kPad;
   }
 }
 
@@ -504,4 +508,4 @@ std::size_t DecodeGroups(const unsigned char* in, std::size_t groups,
   return DecodeSse2(in, groups, out);
 }
 
-}  // namespace base64::kernels
+}  // namespace pelvane::platform::base64_kernels

@@ -1,15 +1,17 @@
-// The block kernels every base64 form runs its clean stretches through:
-// whole groups of bytes to characters, and groups of four alphabet
-// characters back to bytes. Each picks the widest instruction set the
-// machine offers (SSE2, AVX2, AVX-512) through the SIMD dispatch, and reads
-// and writes nothing outside the groups it is given. Anything unusual (a
-// character outside the alphabet, '=' among them) stops the decoder before
-// its group, for the caller's exact rules. Internal; not installed.
+// Base64's block kernels: whole groups of bytes to characters, and groups
+// of four alphabet characters back to bytes. The library's base64 forms and
+// the runtime's Convert.FromBase64 stand-in both run their clean stretches
+// through them; each keeps its own rules for everything else. Each kernel
+// picks the widest instruction set the machine offers (SSE2, AVX2, AVX-512)
+// through the SIMD dispatch, and reads and writes nothing outside the groups
+// it is given. Anything unusual (a character outside the alphabet, '=' among
+// them) stops the decoder before its group, for the caller's exact rules.
+// Internal; not installed.
 #pragma once
 
 #include <cstddef>
 
-namespace base64::kernels {
+namespace pelvane::platform::base64_kernels {
 
 // Encodes `groups` complete groups: 3 * groups bytes of `in` into
 // 4 * groups characters at `out`.
@@ -40,4 +42,4 @@ std::size_t DecodeGroups(const unsigned char* in, std::size_t groups,
 std::size_t DecodeLines(const unsigned char* in, std::size_t n,
                         std::size_t lines, unsigned char* out);
 
-}  // namespace base64::kernels
+}  // namespace pelvane::platform::base64_kernels

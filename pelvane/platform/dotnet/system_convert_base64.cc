@@ -5,7 +5,7 @@
 // text, and text in which that pass meets anything unusual, takes the exact
 // path: a pass that checks the shape and counts, then one that decodes.
 //
-// Narrow text runs its whole groups through the library's SIMD base64
+// Narrow text runs its whole groups through the SIMD base64 block
 // kernels: on groups of four alphabet characters the runtime's rules and the
 // kernels give the same bytes, and the kernels stop before any other group.
 #include <array>
@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "pelvane/encoding/base64_kernels.h"
+#include "pelvane/platform/base64_kernels.h"
 #include "pelvane/platform/dotnet/base64_runtime.h"
 #include "pelvane/platform/dotnet/exception.h"
 #include "pelvane/platform/dotnet/system_convert.h"
@@ -145,8 +145,8 @@ bool DecodePlain(std::basic_string_view<Char> text, int pads, Byte* out) {
   const std::size_t groups = text.size() / 4;
   std::size_t g = 0;
   if constexpr (sizeof(Char) == 1) {
-    g = base64::kernels::DecodeGroups(reinterpret_cast<const unsigned char*>(in), groups - 1,
-                                      out);
+    g = pelvane::platform::base64_kernels::DecodeGroups(
+        reinterpret_cast<const unsigned char*>(in), groups - 1, out);
     in += 4 * g;
     out += 3 * g;
   }
