@@ -48,6 +48,19 @@ int main() {
     std::puts("the decimal layer gave other parts");
     return 1;
   }
+  // decNumber itself, through the header the library's headers include: the
+  // shared library keeps its own copy to itself, so this links the package's
+  // dependency.
+  decContext context;
+  decContextDefault(&context, DEC_INIT_BASE);
+  decNumber quarter, sum;
+  decNumberFromString(&quarter, "1.25", &context);
+  decNumberAdd(&sum, &quarter, &quarter, &context);
+  char sum_text[DECNUMDIGITS + 14];
+  if (std::string(decNumberToString(&sum, sum_text)) != "2.50") {
+    std::puts("decNumber gave another sum");
+    return 1;
+  }
   if (Convert::unicode_to_utf8(Convert::ansi_to_unicode("\xE9")) != std::string("\xC3\xA9\0", 3)) {
     std::puts("Convert gave other bytes");
     return 1;
