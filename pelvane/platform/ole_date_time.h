@@ -3,8 +3,9 @@
 // The date is the double of an OLE Automation date: days since 30 December
 // 1899, midnight, with the time of day as the fraction. The status is a
 // separate field saying whether the date is to be trusted (error -1, valid 0,
-// invalid 1, null 2); a COleDateTime of any other status still holds a number,
-// and code that only moves dates around moves that number whatever the status.
+// invalid 1, null 2); a COleDateTime whose status is not valid still holds a
+// number, and code that only moves dates around moves that number whatever
+// the status.
 // The status is an int underneath, so any value put in by a cast or read from
 // stored fields is well defined.
 #pragma once

@@ -14,11 +14,15 @@
 #include <vector>
 
 #include "gtest/gtest.h"
+#include "tests/support/bytes.h"
 #include "tests/support/simd_targets.h"
 
 namespace {
 
 namespace kernels = pelvane::platform::base64_kernels;
+
+using pelvane_test::AllBytes;
+using pelvane_test::BytesOf;
 
 using Bytes = std::vector<unsigned char>;
 
@@ -170,13 +174,12 @@ TEST_P(Base64KernelsTest, PublishedVectors) {
       {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
   };
   for (const auto& [data, text] : vectors) {
-    const Bytes bytes(data.begin(), data.end());
+    const Bytes bytes = BytesOf(data);
     EXPECT_EQ(ReferenceText(bytes), text);
     EXPECT_EQ(EncodeText(bytes), text);
     EXPECT_EQ(EncodeLines(bytes), text);
   }
-  Bytes every(256);
-  for (std::size_t i = 0; i < every.size(); ++i) every[i] = static_cast<unsigned char>(i);
+  const Bytes every = BytesOf(AllBytes());
   const std::string python =
       "AAECAwQFBgcICQoLDA0ODxAREhMUFRYXGBkaGxwdHh8gISIjJCUmJygpKissLS4vMDEyMzQ1Njc4OTo7PD0+P0BB"
       "QkNERUZHSElKS0xNTk9QUVJTVFVWV1hZWltcXV5fYGFiY2RlZmdoaWprbG1ub3BxcnN0dXZ3eHl6e3x9fn+AgYKD"

@@ -53,9 +53,9 @@ int main() {
   // dependency.
   decContext context;
   decContextDefault(&context, DEC_INIT_BASE);
-  decNumber quarter, sum;
-  decNumberFromString(&quarter, "1.25", &context);
-  decNumberAdd(&sum, &quarter, &quarter, &context);
+  decNumber addend, sum;
+  decNumberFromString(&addend, "1.25", &context);
+  decNumberAdd(&sum, &addend, &addend, &context);
   char sum_text[DECNUMDIGITS + 14];
   if (std::string(decNumberToString(&sum, sum_text)) != "2.50") {
     std::puts("decNumber gave another sum");
